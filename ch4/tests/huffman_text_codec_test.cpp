@@ -1,0 +1,289 @@
+// Tests of the Huffman text codec's functions on texts other than the
+// built-in one: round trips, optimal code length, lookups, edge cases and
+// both failure paths.
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "capture.h"
+
+// The program's allocations go through this counter, so that a test can
+// make the next allocation, or a later one, fail.
+namespace {
+int allocationsBeforeFailure = -1;  // negative: never fail
+}  // namespace
+
+static void* countedMalloc(size_t size) {
+    if (allocationsBeforeFailure == 0) {
+        return nullptr;
+    }
+    if (allocationsBeforeFailure > 0) {
+        allocationsBeforeFailure--;
+    }
+    return std::malloc(size);
+}
+
+#define malloc countedMalloc
+#define main huffman_text_codec_main
+#include "huffman_text_codec.cpp"
+#undef main
+#undef malloc
+
+using testsupport::captureStdout;
+using testsupport::runInChild;
+
+namespace {
+
+// The tree of a text, built the way main builds it: byte counts, then the
+// symbol list in ascending byte order.
+Node* treeFor(const std::string& text) {
+    int freq[256] = {0};
+    for (char byte : text) {
+        freq[static_cast<unsigned char>(byte)]++;
+    }
+    unsigned char data[256];
+    int frequencies[256];
+    int size = 0;
+    for (int byte = 0; byte < 256; byte++) {
+        if (freq[byte] > 0) {
+            data[size] = static_cast<unsigned char>(byte);
+            frequencies[size] = freq[byte];
+            size++;
+        }
+    }
+    return buildHuffmanTree(data, frequencies, size);
+}
+
+// The fewest bits any prefix code needs for the text: the sum of the weights
+// of the merged nodes of a Huffman tree, built here independently with a
+// priority queue; one bit per byte when the text has one distinct byte.
+long optimalBits(const std::string& text) {
+    std::vector<long> freq(256, 0);
+    for (char byte : text) {
+        freq[static_cast<unsigned char>(byte)]++;
+    }
+    std::priority_queue<long, std::vector<long>, std::greater<long>> forest;
+    for (long count : freq) {
+        if (count > 0) {
+            forest.push(count);
+        }
+    }
+    if (forest.size() == 1) {
+        return forest.top();
+    }
+    long bits = 0;
+    while (forest.size() > 1) {
+        long first = forest.top();
+        forest.pop();
+        long second = forest.top();
+        forest.pop();
+        bits += first + second;
+        forest.push(first + second);
+    }
+    return bits;
+}
+
+struct CodecRun {
+    std::string encodeOutput;
+    std::string decodeOutput;
+    std::string encoded;  // the buffer encode filled
+    std::vector<std::string> codes;
+};
+
+// Encodes and decodes text as main does, with everything captured.
+CodecRun runCodec(const std::string& text) {
+    CodecRun run;
+    Node* root = treeFor(text);
+    char* codes[256] = {};
+    std::vector<char> buffer(text.size() * 256 + 1, '\0');
+    run.encodeOutput = captureStdout([&] { encode(root, text.c_str(), buffer.data(), codes); });
+    run.encoded = buffer.data();
+    run.decodeOutput = captureStdout([&] { decode(root, buffer.data()); });
+    for (const char* code : codes) {
+        run.codes.push_back(code == nullptr ? "" : code);
+    }
+    freeHuffmanTree(root);
+    freeHuffmanCodes(codes);
+    return run;
+}
+
+std::string everyNonZeroByte() {
+    std::string text;
+    for (int byte = 1; byte < 256; byte++) {
+        text += static_cast<char>(byte);
+    }
+    return text;
+}
+
+std::string skewed() {
+    std::string text;
+    text += std::string(1000, 'e') + std::string(300, 't') + std::string(90, 'a');
+    text += std::string(27, 'o') + std::string(8, 'q') + std::string(2, 'z') + "x";
+    return text;
+}
+
+}  // namespace
+
+TEST(HuffmanRoundTrip, DecodesEveryTextBackWithOptimalLength) {
+    const std::vector<std::string> texts = {
+        std::string(7, 'a'),  // one byte repeated
+        "abbabbbab",          // two bytes
+        everyNonZeroByte(),   // 255 symbols of equal weight
+        skewed(),             // weights far apart, a deep tree
+        "hello huffman coding",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("text of " + std::to_string(text.size()) + " bytes starting with " +
+                     std::to_string(static_cast<unsigned char>(text[0])));
+        CodecRun run = runCodec(text);
+        EXPECT_EQ(run.decodeOutput, "\nDecoded Text: " + text + "\n");
+        EXPECT_EQ(static_cast<long>(run.encoded.size()), optimalBits(text));
+
+        std::string concatenated;
+        for (char byte : text) {
+            concatenated += run.codes[static_cast<unsigned char>(byte)];
+        }
+        EXPECT_EQ(run.encoded, concatenated);
+
+        // The code lines: one per distinct byte, ascending, prefix-free.
+        std::string expectedLines = "Huffman Codes:\n";
+        std::vector<std::string> sorted;
+        for (const std::string& code : run.codes) {
+            if (!code.empty()) {
+                sorted.push_back(code);
+            }
+        }
+        std::sort(sorted.begin(), sorted.end());
+        for (const std::string& code : sorted) {
+            for (int byte = 0; byte < 256; byte++) {
+                if (run.codes[static_cast<size_t>(byte)] == code) {
+                    expectedLines += std::string(1, static_cast<char>(byte)) + ": " + code + "\n";
+                }
+            }
+        }
+        for (size_t i = 1; i < sorted.size(); i++) {
+            EXPECT_NE(sorted[i].compare(0, sorted[i - 1].size(), sorted[i - 1]), 0)
+                << sorted[i - 1] << " is a prefix of " << sorted[i];
+        }
+        EXPECT_EQ(run.encodeOutput, expectedLines + "\nEncoded Text: " + run.encoded + "\n");
+    }
+}
+
+TEST(HuffmanEdgeCases, OneDistinctByteGetsTheCodeZero) {
+    CodecRun run = runCodec("xxxx");
+    EXPECT_EQ(run.encodeOutput, "Huffman Codes:\nx: 0\n\nEncoded Text: 0000\n");
+    EXPECT_EQ(run.decodeOutput, "\nDecoded Text: xxxx\n");
+
+    // On a tree that is one leaf, only '0' stands for the byte.
+    Node* leaf = newNode('x', 4);
+    EXPECT_EQ(captureStdout([&] { decode(leaf, "01x0"); }), "\nDecoded Text: xx\n");
+    freeHuffmanTree(leaf);
+}
+
+TEST(HuffmanEdgeCases, EmptyTextHasNoTreeAndEmptyOutput) {
+    EXPECT_EQ(treeFor(""), nullptr);
+    CodecRun run = runCodec("");
+    EXPECT_EQ(run.encodeOutput, "Huffman Codes:\n\nEncoded Text: \n");
+    EXPECT_EQ(run.encoded, "");
+    EXPECT_EQ(run.decodeOutput, "\nDecoded Text: \n");
+    for (const std::string& code : run.codes) {
+        EXPECT_EQ(code, "");
+    }
+}
+
+TEST(HuffmanDecode, SkipsOtherCharactersAndAnUnfinishedCode) {
+    // a = 0, b = 10, c = 11
+    Node* inner = newNode(0, 2);
+    inner->left = newNode('b', 1);
+    inner->right = newNode('c', 1);
+    Node* root = newNode(0, 4);
+    root->left = newNode('a', 2);
+    root->right = inner;
+    EXPECT_EQ(captureStdout([&] { decode(root, "0 1-0 11z0 1"); }), "\nDecoded Text: abca\n");
+    EXPECT_EQ(captureStdout([&] { decode(root, ""); }), "\nDecoded Text: \n");
+    freeHuffmanTree(root);
+}
+
+TEST(HuffmanLookup, StoresEachCodeOnceAndReturnsItAgain) {
+    Node* root = treeFor("abracadabra");
+    char* codes[256] = {};
+    int arr[256];
+    char* first = getHuffmanCode(root, 'r', arr, 0, codes);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(codes[static_cast<unsigned char>('r')], first);
+    // A stored code is returned without walking the tree, even a null one.
+    EXPECT_EQ(getHuffmanCode(nullptr, 'r', arr, 0, codes), first);
+    EXPECT_EQ(getHuffmanCode(root, 'z', arr, 0, codes), nullptr);
+    freeHuffmanTree(root);
+    freeHuffmanCodes(codes);
+}
+
+TEST(HuffmanRelease, IsHarmlessOnNullAndWhenRepeated) {
+    freeHuffmanTree(nullptr);
+    Node* root = treeFor("mississippi");
+    char* codes[256] = {};
+    int arr[256];
+    captureStdout([&] { printHuffmanCodes(root, arr, 0, codes); });
+    freeHuffmanCodes(codes);
+    for (const char* code : codes) {
+        EXPECT_EQ(code, nullptr);
+    }
+    freeHuffmanCodes(codes);
+    freeHuffmanTree(root);
+}
+
+TEST(HuffmanFailure, ByteMissingFromTheTreeEndsWithStatus1) {
+    auto child = runInChild([] {
+        Node* root = treeFor("banana");
+        char* codes[256] = {};
+        std::vector<char> buffer(7 * 256, '\0');
+        encode(root, "bandana", buffer.data(), codes);
+    });
+    EXPECT_TRUE(child.exited);
+    EXPECT_EQ(child.status, 1);
+    EXPECT_EQ(child.err, "Character 'd' not found in Huffman tree\n");
+}
+
+TEST(HuffmanFailure, FailedAllocationEndsWithStatus1) {
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+    };
+    const std::vector<Case> cases = {
+        {"code string in printHuffmanCodes",
+         [] {
+             Node* root = treeFor("abc");
+             char* codes[256] = {};
+             int arr[256];
+             allocationsBeforeFailure = 0;
+             printHuffmanCodes(root, arr, 0, codes);
+         }},
+        {"code string in getHuffmanCode",
+         [] {
+             Node* root = treeFor("abc");
+             char* codes[256] = {};
+             int arr[256];
+             allocationsBeforeFailure = 0;
+             getHuffmanCode(root, 'b', arr, 0, codes);
+         }},
+        {"tree node",
+         [] {
+             allocationsBeforeFailure = 2;
+             treeFor("abc");
+         }},
+    };
+    for (const Case& failure : cases) {
+        SCOPED_TRACE(failure.what);
+        auto child = runInChild(failure.run);
+        EXPECT_TRUE(child.exited);
+        EXPECT_EQ(child.status, 1);
+        EXPECT_EQ(child.err, "Memory allocation failed\n");
+        EXPECT_EQ(child.out, "");
+    }
+}

@@ -1,0 +1,141 @@
+# course_program(<name> "<what it demonstrates>" [SLOW] [REPORT_CHECK])
+#
+# Adds one course program, built from <chapter>/<name>.cpp, and everything
+# that checks it:
+#
+# - its golden-output checks, one per expected report found in
+#   <chapter>/expected/:
+#     <name>.out             standard output of the built-in run (required)
+#     <name>.<case>.out      standard output of a further case
+#   and beside each .out, optionally:
+#     .in                    standard input (empty when absent)
+#     .err                   standard error (empty when absent)
+#     .exit                  exit status (0 when absent)
+#   The program runs as a real process and both streams are compared byte
+#   for byte.  REPORT_CHECK replaces the built-in run's <name>.out by the
+#   checker program <chapter>/tests/<name>_report.cpp, for reports whose
+#   exact bytes legitimately vary (by platform or by machine speed): the
+#   checker gets the path of the captured standard output and exits
+#   non-zero, saying why, when the report is wrong.
+# - its GoogleTest tests, when <chapter>/tests/<name>_test.cpp exists, and
+#   its slow ones, when <chapter>/tests/<name>_slow_test.cpp exists.  A test
+#   file includes the program's source with main renamed, so it tests the
+#   program's own functions.
+#
+# SLOW labels the program's golden checks "slow" (the sanitizer and valgrind
+# runs skip them).  The order of the course_program() lines is course order;
+# the run command reads the name and description from these lines, so each
+# call stays on one line.
+
+set(COURSE_GOLDEN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/golden.cmake")
+set(COURSE_CATALOG_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/catalog.cmake")
+
+function(course_program name description)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "SLOW;REPORT_CHECK" "" "")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "course_program(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(description STREQUAL "")
+    message(FATAL_ERROR "course_program(${name}): the description is empty")
+  endif()
+  get_filename_component(chapter "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
+
+  add_executable(${name} "${dir}/${name}.cpp")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${COURSE_BIN_DIR}")
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  set_property(GLOBAL APPEND PROPERTY COURSE_PROGRAMS "${chapter}/${name}")
+
+  set(labels ${chapter})
+  if(arg_SLOW)
+    list(APPEND labels slow)
+  endif()
+  if(COURSE_GOLDEN_TESTS)
+    _course_golden_checks(${name} "${chapter}" "${labels}" ${arg_REPORT_CHECK})
+  endif()
+  if(COURSE_UNIT_TESTS)
+    if(EXISTS "${dir}/tests/${name}_test.cpp")
+      _course_unit_test(${name} ${name}_test "${chapter}")
+    endif()
+    if(EXISTS "${dir}/tests/${name}_slow_test.cpp")
+      _course_unit_test(${name} ${name}_slow_test "${chapter};slow")
+    endif()
+  endif()
+endfunction()
+
+function(_course_golden_checks name chapter labels report_check)
+  set(expected "${CMAKE_CURRENT_SOURCE_DIR}/expected")
+  file(GLOB case_files CONFIGURE_DEPENDS "${expected}/${name}.*.out")
+  set(cases "")
+  foreach(file IN LISTS case_files)
+    get_filename_component(file_name "${file}" NAME)
+    string(REGEX REPLACE "^${name}\\.(.*)\\.out$" "\\1" case "${file_name}")
+    list(APPEND cases "${case}")
+  endforeach()
+  list(SORT cases)
+
+  set(checker "")
+  if(report_check)
+    set(checker ${name}_report)
+    add_executable(${checker} "${CMAKE_CURRENT_SOURCE_DIR}/tests/${checker}.cpp")
+    set_target_properties(${checker} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${COURSE_TEST_BIN_DIR}")
+  elseif(NOT EXISTS "${expected}/${name}.out")
+    message(FATAL_ERROR "course_program(${name}): the expected report ${expected}/${name}.out is missing")
+  endif()
+
+  foreach(case IN ITEMS "" ${cases})
+    if(case STREQUAL "")
+      set(stem "${expected}/${name}")
+      set(test_name "golden.${name}")
+    else()
+      set(stem "${expected}/${name}.${case}")
+      set(test_name "golden.${name}.${case}")
+    endif()
+    set(args "-DPROGRAM=$<TARGET_FILE:${name}>"
+             "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/golden/${test_name}")
+    if(case STREQUAL "" AND checker)
+      list(APPEND args "-DCHECKER=$<TARGET_FILE:${checker}>")
+    else()
+      list(APPEND args "-DEXPECTED_OUT=${stem}.out")
+    endif()
+    if(EXISTS "${stem}.in")
+      list(APPEND args "-DINPUT=${stem}.in")
+    endif()
+    if(EXISTS "${stem}.err")
+      list(APPEND args "-DEXPECTED_ERR=${stem}.err")
+    endif()
+    set(exit_status 0)
+    if(EXISTS "${stem}.exit")
+      file(STRINGS "${stem}.exit" exit_status LIMIT_COUNT 1)
+    endif()
+    list(APPEND args "-DEXPECTED_EXIT=${exit_status}")
+    if(COURSE_MEMCHECK)
+      list(APPEND args "-DVALGRIND=${COURSE_VALGRIND}")
+    endif()
+    add_test(NAME ${test_name} COMMAND ${CMAKE_COMMAND} ${args} -P "${COURSE_GOLDEN_SCRIPT}")
+    set_tests_properties(${test_name} PROPERTIES LABELS "${labels};golden" TIMEOUT 600)
+  endforeach()
+endfunction()
+
+function(_course_unit_test program target labels)
+  add_executable(${target} "${CMAKE_CURRENT_SOURCE_DIR}/tests/${target}.cpp")
+  target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE course_testsupport GTest::gtest GTest::gtest_main)
+  # Tests that run the real binary find it here.
+  target_compile_definitions(${target} PRIVATE "COURSE_PROGRAM_PATH=\"$<TARGET_FILE:${program}>\"")
+  add_dependencies(${target} ${program})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${COURSE_TEST_BIN_DIR}")
+  gtest_discover_tests(${target} TEST_PREFIX "${program}." DISCOVERY_MODE PRE_TEST
+                       PROPERTIES LABELS "${labels};unit" TIMEOUT 600)
+endfunction()
+
+# The catalog check: the README's catalog and the run command's --list show
+# exactly the programs the build knows, chapter by chapter, in course order.
+function(course_add_catalog_check)
+  get_property(programs GLOBAL PROPERTY COURSE_PROGRAMS)
+  string(REPLACE ";" "," programs "${programs}")
+  add_test(NAME catalog
+           COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                   -P "${COURSE_CATALOG_SCRIPT}")
+  set_tests_properties(catalog PROPERTIES LABELS "catalog")
+endfunction()

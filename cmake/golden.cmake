@@ -1,0 +1,96 @@
+# Golden-output check of one program, run as `cmake -P golden.cmake`.
+#
+# Runs PROGRAM as a real process, standard input from INPUT (empty when not
+# given), and compares its standard output with EXPECTED_OUT and its standard
+# error with EXPECTED_ERR (empty when not given) byte for byte, with no
+# folding of line ends or white space, and its exit status with
+# EXPECTED_EXIT.  With CHECKER instead of EXPECTED_OUT, the checker program
+# judges the captured standard output.  With VALGRIND, the program runs under
+# memcheck and any error or leak fails the check.  The captured streams stay
+# in the folder ACTUAL for inspection.
+
+foreach(required IN ITEMS PROGRAM ACTUAL EXPECTED_EXIT)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "golden.cmake: ${required} is not set")
+  endif()
+endforeach()
+if(NOT DEFINED EXPECTED_OUT AND NOT DEFINED CHECKER)
+  message(FATAL_ERROR "golden.cmake: neither EXPECTED_OUT nor CHECKER is set")
+endif()
+
+file(REMOVE_RECURSE "${ACTUAL}")
+file(MAKE_DIRECTORY "${ACTUAL}")
+set(empty "${ACTUAL}/empty")
+file(WRITE "${empty}" "")
+if(NOT DEFINED INPUT)
+  set(INPUT "${empty}")
+endif()
+if(NOT DEFINED EXPECTED_ERR)
+  set(EXPECTED_ERR "${empty}")
+endif()
+
+set(command "${PROGRAM}")
+if(VALGRIND)
+  set(valgrind_log "${ACTUAL}/valgrind.log")
+  set(command "${VALGRIND}" --quiet --error-exitcode=101 --leak-check=full
+              --show-leak-kinds=all --errors-for-leak-kinds=all
+              "--log-file=${valgrind_log}" "${PROGRAM}")
+endif()
+
+execute_process(
+  COMMAND ${command}
+  INPUT_FILE "${INPUT}"
+  OUTPUT_FILE "${ACTUAL}/stdout"
+  ERROR_FILE "${ACTUAL}/stderr"
+  RESULT_VARIABLE status)
+
+find_program(DIFF diff)
+find_program(CMP cmp)
+set(failed FALSE)
+
+function(compare_stream stream expected actual)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${expected}" "${actual}"
+                  RESULT_VARIABLE differ)
+  if(NOT differ)
+    return()
+  endif()
+  message("---- ${stream} differs from the expected ${expected}")
+  if(CMP)
+    execute_process(COMMAND "${CMP}" "${expected}" "${actual}")
+  endif()
+  if(DIFF)
+    execute_process(COMMAND "${DIFF}" -u --text --label "expected ${stream}"
+                            --label "actual ${stream}" "${expected}" "${actual}")
+  else()
+    file(READ "${actual}" text)
+    message("actual ${stream}:\n${text}")
+  endif()
+  set(failed TRUE PARENT_SCOPE)
+endfunction()
+
+if(DEFINED CHECKER)
+  execute_process(COMMAND "${CHECKER}" "${ACTUAL}/stdout" RESULT_VARIABLE verdict)
+  if(NOT verdict EQUAL 0)
+    message("---- standard output fails its report check (${CHECKER})")
+    set(failed TRUE)
+  endif()
+else()
+  compare_stream("standard output" "${EXPECTED_OUT}" "${ACTUAL}/stdout")
+endif()
+compare_stream("standard error" "${EXPECTED_ERR}" "${ACTUAL}/stderr")
+
+if(NOT "${status}" STREQUAL "${EXPECTED_EXIT}")
+  message("---- exit status: expected ${EXPECTED_EXIT}, got ${status}")
+  set(failed TRUE)
+endif()
+if(VALGRIND)
+  file(READ "${valgrind_log}" valgrind_report)
+  if(NOT valgrind_report STREQUAL "")
+    message("---- valgrind memcheck reports:\n${valgrind_report}")
+    set(failed TRUE)
+  endif()
+endif()
+
+if(failed)
+  message(FATAL_ERROR "golden check of ${PROGRAM} failed; captured streams are in ${ACTUAL}")
+endif()
