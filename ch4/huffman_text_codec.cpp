@@ -30,7 +30,7 @@ static bool isLeaf(const Node* node) {
 }
 
 // Without memory nothing can be coded: say so and stop.
-static void failAllocation() {
+[[noreturn]] static void failAllocation() {
     fprintf(stderr, "Memory allocation failed\n");
     exit(1);
 }
@@ -245,10 +245,7 @@ int main() {
     }
 
     Node* root = buildHuffmanTree(data, frequencies, size);
-    char* codes[256];
-    for (char*& code : codes) {
-        code = nullptr;
-    }
+    char* codes[256] = {nullptr};
     // 256 bytes per text byte, and one more so that even an empty text has
     // room for the terminator.
     std::vector<char> encodedText(strlen(text) * 256 + 1, '\0');

@@ -242,7 +242,7 @@ TEST(HuffmanFailure, ByteMissingFromTheTreeEndsWithStatus1) {
     auto child = runInChild([] {
         Node* root = treeFor("banana");
         char* codes[256] = {};
-        std::vector<char> buffer(7 * 256, '\0');
+        std::vector<char> buffer(7U * 256, '\0');
         encode(root, "bandana", buffer.data(), codes);
     });
     EXPECT_TRUE(child.exited);
