@@ -78,7 +78,9 @@ void encodeAndDecode(benchmark::State& state) {
 
 }  // namespace
 
+// Named problem/method; the size is appended.
 BENCHMARK(encodeAndDecode)
+    ->Name("Huffman codec, encode + decode/huffman_text_codec")
     ->Arg(256 << 10)
     ->Arg(512 << 10)
     ->Arg(1 << 20)
