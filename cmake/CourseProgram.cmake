@@ -29,6 +29,7 @@
 
 set(COURSE_GOLDEN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/golden.cmake")
 set(COURSE_CATALOG_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/catalog.cmake")
+set(COURSE_INSTALL_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/install_check.cmake")
 
 function(course_program name description)
   cmake_parse_arguments(PARSE_ARGV 2 arg "SLOW;REPORT_CHECK" "" "")
@@ -129,13 +130,18 @@ function(_course_unit_test program target labels)
                        PROPERTIES LABELS "${labels};unit" TIMEOUT 600)
 endfunction()
 
-# The catalog check: the README's catalog and the run command's --list show
-# exactly the programs the build knows, chapter by chapter, in course order.
-function(course_add_catalog_check)
+# Checks of the collection as a whole: the README's catalog and the run
+# command's --list show exactly the programs the build knows, in course
+# order, and installing puts exactly those programs into bin/.
+function(course_add_collection_checks)
   get_property(programs GLOBAL PROPERTY COURSE_PROGRAMS)
   string(REPLACE ";" "," programs "${programs}")
   add_test(NAME catalog
            COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
                    -P "${COURSE_CATALOG_SCRIPT}")
   set_tests_properties(catalog PROPERTIES LABELS "catalog")
+  add_test(NAME install
+           COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
+                   "-DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX}" -P "${COURSE_INSTALL_SCRIPT}")
+  set_tests_properties(install PROPERTIES LABELS "catalog")
 endfunction()
