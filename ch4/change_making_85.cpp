@@ -1,0 +1,28 @@
+// Change making, greedily: pay out 85 in notes of 100, 50, 20, 10, 5 and 1,
+// largest first, and print how many of each are needed, zero counts
+// included.
+//
+// Method (greedy): for each denomination in descending order take as many
+// pieces as fit (integer division) and carry the remainder on to the next.
+// The list ends with 1, so the amount is always paid out in full; for these
+// denominations the greedy count is also the smallest.
+//
+// Cost, for k denominations: O(k) time and O(k) space.
+
+#include <cstdio>
+
+int main() {
+    const int money[] = {100, 50, 20, 10, 5, 1};
+    int num[6] = {0};
+    int n = 85;  // the amount still to be paid out
+
+    printf("要找的钱数为：%d\n", n);
+    for (int i = 0; i < 6; i++) {
+        num[i] = n / money[i];
+        n %= money[i];
+    }
+    for (int i = 0; i < 6; i++) {
+        printf("需要%d元面值%d枚\n", money[i], num[i]);
+    }
+    return 0;
+}

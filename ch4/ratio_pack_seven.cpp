@@ -1,0 +1,59 @@
+// The knapsack filled greedily with whole items, seven items and capacity
+// 150: order the items by value per unit of weight, highest first, then walk
+// that order once and take every item that still fits. The total is what
+// this greedy pass collects, which need not be the best possible packing.
+//
+// Method: an exchange sort of whole records by ratio (each slot in turn
+// takes the highest ratio among the slots after it), then one pass that
+// takes an item whenever the capacity left is at least its weight.
+//
+// Cost, for n items: O(n^2) time for the sort and O(n) for the pass; O(1)
+// space beyond the items themselves.
+
+#include <cstdio>
+
+struct Item {
+    int weight;
+    int value;
+    double ratio;  // value per unit of weight; 0 until computed
+};
+
+// Highest ratio first. Records are only swapped when the later one has a
+// strictly greater ratio, so equal ratios end in whatever order this
+// sequence of swaps leaves them.
+void sortItems(Item items[], int n) {
+    for (int i = 0; i < n - 1; i++) {
+        for (int j = i + 1; j < n; j++) {
+            if (items[j].ratio > items[i].ratio) {
+                Item temp = items[i];
+                items[i] = items[j];
+                items[j] = temp;
+            }
+        }
+    }
+}
+
+int main() {
+    const int n = 7;
+    Item items[n] = {{35, 10, 0}, {30, 40, 0}, {60, 30, 0}, {50, 50, 0},
+                     {40, 35, 0}, {10, 40, 0}, {25, 30, 0}};
+
+    for (Item& item : items) {
+        item.ratio = static_cast<double>(item.value) / item.weight;
+    }
+    sortItems(items, n);
+
+    int capacity = 150;
+    int maxValue = 0;
+    puts("背包装入物品:");
+    // An item that does not fit is skipped; lighter ones after it may still.
+    for (const Item& item : items) {
+        if (capacity >= item.weight) {
+            printf("重量为：%d的物品被选中了\n", item.weight);
+            maxValue += item.value;
+            capacity -= item.weight;
+        }
+    }
+    printf("最大价值为：%d\n", maxValue);
+    return 0;
+}
