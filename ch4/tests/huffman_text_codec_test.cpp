@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <queue>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "capture.h"
+#include "huffman_reference.h"
 
 // The program's allocations go through this counter, so that a test can
 // make the next allocation, or a later one, fail.
@@ -60,33 +60,20 @@ Node* treeFor(const std::string& text) {
     return buildHuffmanTree(data, frequencies, size);
 }
 
-// The fewest bits any prefix code needs for the text: the sum of the weights
-// of the merged nodes of a Huffman tree, built here independently with a
-// priority queue; one bit per byte when the text has one distinct byte.
+// The fewest bits any prefix code needs for the text; one bit per byte when
+// the text has one distinct byte, which still needs a code of one bit.
 long optimalBits(const std::string& text) {
     std::vector<long> freq(256, 0);
     for (char byte : text) {
         freq[static_cast<unsigned char>(byte)]++;
     }
-    std::priority_queue<long, std::vector<long>, std::greater<long>> forest;
+    std::vector<long> weights;
     for (long count : freq) {
         if (count > 0) {
-            forest.push(count);
+            weights.push_back(count);
         }
     }
-    if (forest.size() == 1) {
-        return forest.top();
-    }
-    long bits = 0;
-    while (forest.size() > 1) {
-        long first = forest.top();
-        forest.pop();
-        long second = forest.top();
-        forest.pop();
-        bits += first + second;
-        forest.push(first + second);
-    }
-    return bits;
+    return weights.size() == 1 ? weights[0] : testsupport::optimalCodeLength(weights);
 }
 
 struct CodecRun {
