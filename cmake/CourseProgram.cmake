@@ -13,7 +13,8 @@
 #     .exit                  exit status (0 when absent)
 #   The program runs as a real process and both streams are compared byte
 #   for byte.  REPORT_CHECK replaces the built-in run's <name>.out by the
-#   checker program <chapter>/tests/<name>_report.cpp, for reports whose
+#   checker program <chapter>/tests/<name>_report.cpp (helpers in
+#   testsupport/report_check.h), for reports whose
 #   exact bytes legitimately vary (by platform or by machine speed): the
 #   checker gets the path of the captured standard output and exits
 #   non-zero, saying why, when the report is wrong.
@@ -79,6 +80,7 @@ function(_course_golden_checks name chapter labels report_check)
   if(report_check)
     set(checker ${name}_report)
     add_executable(${checker} "${CMAKE_CURRENT_SOURCE_DIR}/tests/${checker}.cpp")
+    target_include_directories(${checker} PRIVATE "${PROJECT_SOURCE_DIR}/testsupport")
     set_target_properties(${checker} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${COURSE_TEST_BIN_DIR}")
   elseif(NOT EXISTS "${expected}/${name}.out")
     message(FATAL_ERROR "course_program(${name}): the expected report ${expected}/${name}.out is missing")

@@ -7,22 +7,14 @@
 // Prints every property that fails and exits 1 if any does.
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "report_check.h"
+
+using testsupport::check;
+
 namespace {
-
-int failures = 0;
-
-void check(bool holds, const std::string& property) {
-    if (!holds) {
-        std::printf("report check failed: %s\n", property.c_str());
-        failures++;
-    }
-}
 
 // The line is label, then a figure of the form digits '.' five digits, then
 // " s"; the figure must be at least 0.01.
@@ -51,14 +43,7 @@ void checkAverage(const std::string& line, const std::string& label, const std::
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <captured stdout>\n", argv[0]);
-        return 2;
-    }
-    std::ifstream file(argv[1], std::ios::binary);
-    std::stringstream whole;
-    whole << file.rdbuf();
-    const std::string report = whole.str();
+    const std::string report = testsupport::readReport(argc, argv);
 
     size_t firstEnd = report.find('\n');
     size_t secondEnd =
@@ -72,5 +57,5 @@ int main(int argc, char** argv) {
     const std::string second = report.substr(firstEnd + 1, secondEnd - firstEnd - 1);
     checkAverage(first, "加法操作平均耗时: ", "addition");
     checkAverage(second, "乘法操作平均耗时: ", "multiplication");
-    return failures == 0 ? 0 : 1;
+    return testsupport::reportVerdict();
 }

@@ -4,24 +4,17 @@
 // can be expected.  Usage: huffman_text_codec_report <captured stdout>
 // Prints every property that fails and exits 1 if any does.
 
-#include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "report_check.h"
+
+using testsupport::check;
+
 namespace {
-
-int failures = 0;
-
-void check(bool holds, const std::string& property) {
-    if (!holds) {
-        std::printf("report check failed: %s\n", property.c_str());
-        failures++;
-    }
-}
 
 bool isBitString(const std::string& text) {
     return !text.empty() && text.find_first_not_of("01") == std::string::npos;
@@ -30,14 +23,7 @@ bool isBitString(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <captured stdout>\n", argv[0]);
-        return 2;
-    }
-    std::ifstream file(argv[1], std::ios::binary);
-    std::stringstream whole;
-    whole << file.rdbuf();
-    const std::string report = whole.str();
+    const std::string report = testsupport::readReport(argc, argv);
 
     std::vector<std::string> lines;
     std::string line;
@@ -120,5 +106,5 @@ int main(int argc, char** argv) {
           "line 17 is \"Encoded Text: \" and the concatenated codes of the text");
     check(lines[17].empty(), "line 18 is empty");
     check(lines[18] == "Decoded Text: " + text, "line 19 is \"Decoded Text: \" and the text");
-    return failures == 0 ? 0 : 1;
+    return testsupport::reportVerdict();
 }
