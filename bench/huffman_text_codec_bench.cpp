@@ -6,10 +6,9 @@
 #include <random>
 #include <string>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 
 #define main huffman_text_codec_main
 #include "ch4/huffman_text_codec.cpp"
@@ -55,20 +54,14 @@ void encodeAndDecode(benchmark::State& state) {
     char* buffer = static_cast<char*>(malloc(text.size() * 256 + 1));
 
     // The codec prints everything it does; discard it while timing.
-    std::fflush(stdout);
-    int savedStdout = dup(STDOUT_FILENO);
-    int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDOUT_FILENO);
+    int savedStdout = benchsupport::discardStdout();
     for (auto _ : state) {
         buffer[0] = '\0';
         encode(root, text.c_str(), buffer, codes);
         decode(root, buffer);
         freeHuffmanCodes(codes);
     }
-    std::fflush(stdout);
-    dup2(savedStdout, STDOUT_FILENO);
-    close(devNull);
-    close(savedStdout);
+    benchsupport::restoreStdout(savedStdout);
 
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(text.size()));
