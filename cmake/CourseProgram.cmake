@@ -22,6 +22,8 @@
 #   its slow ones, when <chapter>/tests/<name>_slow_test.cpp exists.  A test
 #   file includes the program's source with main renamed, so it tests the
 #   program's own functions.
+# - with COURSE_FUZZ, its libFuzzer target, when <chapter>/tests/<name>_fuzz.cpp
+#   exists (see _course_fuzz_target below).
 #
 # SLOW labels the program's golden checks "slow" (the sanitizer and valgrind
 # runs skip them).  The order of the course_program() lines is course order;
@@ -62,6 +64,9 @@ function(course_program name description)
     if(EXISTS "${dir}/tests/${name}_slow_test.cpp")
       _course_unit_test(${name} ${name}_slow_test "${chapter};slow")
     endif()
+  endif()
+  if(COURSE_FUZZ AND EXISTS "${dir}/tests/${name}_fuzz.cpp")
+    _course_fuzz_target(${name} "${chapter}")
   endif()
 endfunction()
 
@@ -130,6 +135,38 @@ function(_course_unit_test program target labels)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${COURSE_TEST_BIN_DIR}")
   gtest_discover_tests(${target} TEST_PREFIX "${program}." DISCOVERY_MODE PRE_TEST
                        PROPERTIES LABELS "${labels};unit" TIMEOUT 600)
+endfunction()
+
+# The fuzz target <chapter>/tests/<name>_fuzz.cpp defines
+# LLVMFuzzerTestOneInput and, like a unit test, includes the program's source
+# with main renamed; it aborts when a check of its own fails.  It is built
+# with libFuzzer, ASan and UBSan into fuzz-bin/, and its test fuzz.<name>
+# runs it for COURSE_FUZZ_SECONDS, starting from the program's example
+# inputs (its expected/*.in files); any crash, sanitizer report, leak or
+# failed check fails the test and leaves the input that caused it in the
+# test's folder of the build tree.
+function(_course_fuzz_target program chapter)
+  set(target ${program}_fuzz)
+  add_executable(${target} "${CMAKE_CURRENT_SOURCE_DIR}/tests/${target}.cpp")
+  target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}"
+                                               "${CMAKE_SOURCE_DIR}/testsupport")
+  target_compile_options(${target} PRIVATE ${COURSE_FUZZ_FLAGS})
+  target_link_options(${target} PRIVATE ${COURSE_FUZZ_FLAGS})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz-bin")
+
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/fuzz/${program}")
+  file(GLOB seeds CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/expected/${program}.in"
+                                    "${CMAKE_CURRENT_SOURCE_DIR}/expected/${program}.*.in")
+  file(MAKE_DIRECTORY "${work}/corpus")
+  if(seeds)
+    file(COPY ${seeds} DESTINATION "${work}/corpus")
+  endif()
+  add_test(NAME fuzz.${program}
+           COMMAND ${target} -max_total_time=${COURSE_FUZZ_SECONDS} -timeout=10
+                   "-artifact_prefix=${work}/" "${work}/corpus"
+           WORKING_DIRECTORY "${work}")
+  math(EXPR timeout "${COURSE_FUZZ_SECONDS} + 300")
+  set_tests_properties(fuzz.${program} PROPERTIES LABELS "${chapter};fuzz" TIMEOUT ${timeout})
 endfunction()
 
 # Checks of the collection as a whole: the README's catalog and the run
