@@ -11,28 +11,16 @@
 #include <gtest/gtest.h>
 
 #include "capture.h"
+#include "counted_alloc.h"
 #include "huffman_reference.h"
 
-// The program's allocations go through this counter, so that a test can
-// make the next allocation, or a later one, fail.
-namespace {
-int allocationsBeforeFailure = -1;  // negative: never fail
-}  // namespace
-
-static void* countedMalloc(size_t size) {
-    if (allocationsBeforeFailure == 0) {
-        return nullptr;
-    }
-    if (allocationsBeforeFailure > 0) {
-        allocationsBeforeFailure--;
-    }
-    return std::malloc(size);
-}
-
-#define malloc countedMalloc
+// The program's allocations are counted, and a test can make one fail.
+#define malloc testsupport::countedMalloc
+#define free testsupport::countedFree
 #define main huffman_text_codec_main
 #include "huffman_text_codec.cpp"
 #undef main
+#undef free
 #undef malloc
 
 using testsupport::captureStdout;
@@ -126,10 +114,13 @@ TEST(HuffmanRoundTrip, DecodesEveryTextBackWithOptimalLength) {
         "hello huffman coding",
     };
     for (const std::string& text : texts) {
+        testsupport::resetAllocations();
         SCOPED_TRACE("text of " + std::to_string(text.size()) + " bytes starting with " +
                      std::to_string(static_cast<unsigned char>(text[0])));
         CodecRun run = runCodec(text);
         EXPECT_EQ(run.decodeOutput, "\nDecoded Text: " + text + "\n");
+        EXPECT_EQ(testsupport::allocations.frees, testsupport::allocations.mallocs)
+            << "every node and code string is released";
         EXPECT_EQ(static_cast<long>(run.encoded.size()), optimalBits(text));
 
         std::string concatenated;
@@ -248,7 +239,7 @@ TEST(HuffmanFailure, FailedAllocationEndsWithStatus1) {
              Node* root = treeFor("abc");
              char* codes[256] = {};
              int arr[256];
-             allocationsBeforeFailure = 0;
+             testsupport::allocations.failAfter = 0;
              printHuffmanCodes(root, arr, 0, codes);
          }},
         {"code string in getHuffmanCode",
@@ -256,12 +247,12 @@ TEST(HuffmanFailure, FailedAllocationEndsWithStatus1) {
              Node* root = treeFor("abc");
              char* codes[256] = {};
              int arr[256];
-             allocationsBeforeFailure = 0;
+             testsupport::allocations.failAfter = 0;
              getHuffmanCode(root, 'b', arr, 0, codes);
          }},
         {"tree node",
          [] {
-             allocationsBeforeFailure = 2;
+             testsupport::allocations.failAfter = 2;
              treeFor("abc");
          }},
     };
