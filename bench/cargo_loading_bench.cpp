@@ -51,10 +51,10 @@ void remainingWeightPassedDown(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(sharedRemainingWeight)
-    ->Name("Container loading/cargo_fill_global")
+    ->Name("Container loading (boxes)/cargo_fill_global")
     ->DenseRange(4, 28, 4)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(remainingWeightPassedDown)
-    ->Name("Container loading/cargo_fill_param")
+    ->Name("Container loading (boxes)/cargo_fill_param")
     ->DenseRange(4, 28, 4)
     ->Unit(benchmark::kMicrosecond);

@@ -73,7 +73,7 @@ void encodeAndDecode(benchmark::State& state) {
 
 // Named problem/method; the size is appended.
 BENCHMARK(encodeAndDecode)
-    ->Name("Huffman codec, encode + decode/huffman_text_codec")
+    ->Name("Huffman codec, encode + decode (text bytes)/huffman_text_codec")
     ->Arg(256 << 10)
     ->Arg(512 << 10)
     ->Arg(1 << 20)

@@ -37,7 +37,10 @@ void iterative(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(recursive)
-    ->Name("N-queens/recursive, with trace")
+    ->Name("N-queens (board size)/recursive, with trace")
     ->DenseRange(4, 12)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(iterative)->Name("N-queens/iterative")->DenseRange(4, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(iterative)
+    ->Name("N-queens (board size)/iterative")
+    ->DenseRange(4, 12)
+    ->Unit(benchmark::kMicrosecond);

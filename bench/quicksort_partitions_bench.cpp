@@ -78,9 +78,9 @@ const int registered = [] {
     const Method methods[] = {{"quicksort_two_pointer", two_pointer::quicksort},
                               {"quicksort_mark_scan", mark_scan::quickSort},
                               {"quicksort_hole_fill", hole_fill::quickSort}};
-    const Input inputs[] = {{"Quicksort, random input", randomValues},
-                            {"Quicksort, sorted input", sortedValues},
-                            {"Quicksort, all values equal", equalValues}};
+    const Input inputs[] = {{"Quicksort, random input (values)", randomValues},
+                            {"Quicksort, sorted input (values)", sortedValues},
+                            {"Quicksort, all values equal (values)", equalValues}};
     for (const Input& input : inputs) {
         for (const Method& method : methods) {
             std::string name = std::string(input.panel) + "/" + method.name;
