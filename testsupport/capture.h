@@ -1,5 +1,5 @@
-// What a function prints, and what a function or a whole program does in a
-// child process: its standard output, its standard error and how it ended.
+// What a function prints, and what a function does in a child process: its
+// standard output, its standard error and how it ended.
 // The programs report through printf and exit(), so their tests need both.
 #pragma once
 
@@ -53,11 +53,11 @@ struct ChildResult {
     int signal = 0;       // the signal that ended it otherwise
 };
 
-namespace detail {
-
-// Forks; the child redirects its streams to temporary files, runs body and
-// ends with _exit(0) if body returns.  The parent collects everything.
-inline ChildResult forkAndCollect(const std::function<void()>& body, const std::string& input) {
+// Runs fn in a child process, so that a call which ends the process (exit)
+// can be observed from outside: the child reads input on standard input,
+// writes its streams to temporary files and ends with _exit(0) if fn
+// returns; the parent collects everything.
+inline ChildResult runInChild(const std::function<void()>& fn, const std::string& input = "") {
     std::fflush(nullptr);
     FILE* in = std::tmpfile();
     FILE* out = std::tmpfile();
@@ -80,7 +80,7 @@ inline ChildResult forkAndCollect(const std::function<void()>& body, const std::
         dup2(fileno(in), STDIN_FILENO);
         dup2(fileno(out), STDOUT_FILENO);
         dup2(fileno(err), STDERR_FILENO);
-        body();
+        fn();
         std::fflush(nullptr);
         _exit(0);
     }
@@ -95,25 +95,6 @@ inline ChildResult forkAndCollect(const std::function<void()>& body, const std::
     std::fclose(out);
     std::fclose(err);
     return result;
-}
-
-}  // namespace detail
-
-// Runs fn in a child process, so that a call which ends the process (exit)
-// can be observed from outside: streams and exit status.
-inline ChildResult runInChild(const std::function<void()>& fn, const std::string& input = "") {
-    return detail::forkAndCollect(fn, input);
-}
-
-// Runs a program binary without arguments, feeding it input on standard input.
-inline ChildResult runProgram(const std::string& path, const std::string& input = "") {
-    return detail::forkAndCollect(
-        [&path] {
-            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            std::perror(path.c_str());
-            _exit(127);
-        },
-        input);
 }
 
 // Splits text into lines; a final line without a newline still counts.
