@@ -129,6 +129,7 @@ function(_course_unit_test program target labels)
   add_executable(${target} "${CMAKE_CURRENT_SOURCE_DIR}/tests/${target}.cpp")
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE course_testsupport GTest::gtest GTest::gtest_main)
+  target_precompile_headers(${target} REUSE_FROM course_test_pch)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${COURSE_TEST_BIN_DIR}")
   gtest_discover_tests(${target} TEST_PREFIX "${program}." DISCOVERY_MODE PRE_TEST
                        PROPERTIES LABELS "${labels};unit" TIMEOUT 600)
