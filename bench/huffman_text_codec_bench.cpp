@@ -13,6 +13,7 @@
 #define main huffman_text_codec_main
 #include "ch4/huffman_text_codec.cpp"
 #undef main
+#include "ch4/tests/huffman_text_codec_tree.h"
 
 namespace {
 
@@ -26,24 +27,6 @@ std::string generatedText(size_t length) {
         byte = pick == 0 ? ' ' : static_cast<char>('a' + pick - 1);
     }
     return text;
-}
-
-Node* treeFor(const std::string& text) {
-    int freq[256] = {0};
-    for (char byte : text) {
-        freq[static_cast<unsigned char>(byte)]++;
-    }
-    unsigned char data[256];
-    int frequencies[256];
-    int size = 0;
-    for (int byte = 0; byte < 256; byte++) {
-        if (freq[byte] > 0) {
-            data[size] = static_cast<unsigned char>(byte);
-            frequencies[size] = freq[byte];
-            size++;
-        }
-    }
-    return buildHuffmanTree(data, frequencies, size);
 }
 
 void encodeAndDecode(benchmark::State& state) {

@@ -22,31 +22,12 @@
 #undef main
 #undef free
 #undef malloc
+#include "huffman_text_codec_tree.h"
 
 using testsupport::captureStdout;
 using testsupport::runInChild;
 
 namespace {
-
-// The tree of a text, built the way main builds it: byte counts, then the
-// symbol list in ascending byte order.
-Node* treeFor(const std::string& text) {
-    int freq[256] = {0};
-    for (char byte : text) {
-        freq[static_cast<unsigned char>(byte)]++;
-    }
-    unsigned char data[256];
-    int frequencies[256];
-    int size = 0;
-    for (int byte = 0; byte < 256; byte++) {
-        if (freq[byte] > 0) {
-            data[size] = static_cast<unsigned char>(byte);
-            frequencies[size] = freq[byte];
-            size++;
-        }
-    }
-    return buildHuffmanTree(data, frequencies, size);
-}
 
 // The fewest bits any prefix code needs for the text; one bit per byte when
 // the text has one distinct byte, which still needs a code of one bit.
