@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "random_cases.h"
+
 namespace benchsupport {
 
 // Sends standard output to /dev/null until restoreStdout; returns what
@@ -31,12 +33,7 @@ inline void restoreStdout(int saved) {
 // count values drawn uniformly from low to high, the same for the same seed.
 inline std::vector<int> randomInts(unsigned seed, int count, int low, int high) {
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> draw(low, high);
-    std::vector<int> values(static_cast<size_t>(count));
-    for (int& value : values) {
-        value = draw(rng);
-    }
-    return values;
+    return testsupport::randomInts(rng, count, low, high);
 }
 
 }  // namespace benchsupport
