@@ -7,8 +7,8 @@
 // takes the highest ratio among the slots after it), then one pass that
 // takes an item whenever the capacity left is at least its weight.
 //
-// Cost, for n items: O(n^2) time for the sort and O(n) for the pass; O(1)
-// space beyond the items themselves.
+// Cost, for n items: O(n^2) time for the sort and O(n) for the pass; O(n)
+// space for the items and their taken flags.
 
 #include <cstdio>
 
@@ -33,6 +33,24 @@ void sortItems(Item items[], int n) {
     }
 }
 
+// The greedy pass over items already in ratio order: takes every item that
+// still fits, printing its weight, and returns the total value taken.
+// taken[k] is set to whether items[k] was taken. An item that does not fit
+// is skipped; lighter ones after it may still be taken.
+int packGreedily(const Item items[], int n, int capacity, bool taken[]) {
+    int maxValue = 0;
+    puts("背包装入物品:");
+    for (int k = 0; k < n; k++) {
+        taken[k] = capacity >= items[k].weight;
+        if (taken[k]) {
+            printf("重量为：%d的物品被选中了\n", items[k].weight);
+            maxValue += items[k].value;
+            capacity -= items[k].weight;
+        }
+    }
+    return maxValue;
+}
+
 int main() {
     const int n = 7;
     Item items[n] = {{35, 10, 0}, {30, 40, 0}, {60, 30, 0}, {50, 50, 0},
@@ -43,17 +61,8 @@ int main() {
     }
     sortItems(items, n);
 
-    int capacity = 150;
-    int maxValue = 0;
-    puts("背包装入物品:");
-    // An item that does not fit is skipped; lighter ones after it may still.
-    for (const Item& item : items) {
-        if (capacity >= item.weight) {
-            printf("重量为：%d的物品被选中了\n", item.weight);
-            maxValue += item.value;
-            capacity -= item.weight;
-        }
-    }
+    bool taken[n];
+    const int maxValue = packGreedily(items, n, 150, taken);
     printf("最大价值为：%d\n", maxValue);
     return 0;
 }
