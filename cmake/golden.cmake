@@ -1,13 +1,14 @@
 # Golden-output check of one program, run as `cmake -P golden.cmake`.
 #
-# Runs PROGRAM as a real process, standard input from INPUT (empty when not
-# given), and compares its standard output with EXPECTED_OUT and its standard
-# error with EXPECTED_ERR (empty when not given) byte for byte, with no
-# folding of line ends or white space, and its exit status with
-# EXPECTED_EXIT.  With CHECKER instead of EXPECTED_OUT, the checker program
-# judges the captured standard output.  With VALGRIND, the program runs under
-# memcheck and any error or leak fails the check.  The captured streams stay
-# in the folder ACTUAL for inspection.
+# Runs PROGRAM as a real process, with the arguments ARGS (a list, none when
+# not given) and standard input from INPUT (empty when not given), and
+# compares its standard output with EXPECTED_OUT and its standard error with
+# EXPECTED_ERR (empty when not given) byte for byte, with no folding of line
+# ends or white space, and its exit status with EXPECTED_EXIT.  With CHECKER
+# instead of EXPECTED_OUT, the checker program judges the captured standard
+# output.  With VALGRIND, the program runs under memcheck and any error or
+# leak fails the check.  The captured streams stay in the folder ACTUAL for
+# inspection.
 
 foreach(required IN ITEMS PROGRAM ACTUAL EXPECTED_EXIT)
   if(NOT DEFINED ${required})
@@ -29,12 +30,12 @@ if(NOT DEFINED EXPECTED_ERR)
   set(EXPECTED_ERR "${empty}")
 endif()
 
-set(command "${PROGRAM}")
+set(command "${PROGRAM}" ${ARGS})
 if(VALGRIND)
   set(valgrind_log "${ACTUAL}/valgrind.log")
   set(command "${VALGRIND}" --quiet --error-exitcode=101 --leak-check=full
               --show-leak-kinds=all --errors-for-leak-kinds=all
-              "--log-file=${valgrind_log}" "${PROGRAM}")
+              "--log-file=${valgrind_log}" "${PROGRAM}" ${ARGS})
 endif()
 
 execute_process(
