@@ -69,6 +69,7 @@ struct Reader {
     std::string text;
     size_t pos = 0;
     int line = 1;
+    int lastLine = 1;  // the line of the last token read
     std::string error;
 };
 
@@ -141,8 +142,10 @@ inline bool readWord(Reader& reader, const std::string& what, std::string& word)
         return false;
     }
     if (!atToken(reader)) {
-        return fail(reader, "expected " + what + ", but the instance ends here");
+        reader.line = reader.lastLine;
+        return fail(reader, "expected " + what + ", but the instance ends after this line");
     }
+    reader.lastLine = reader.line;
     word = nextToken(reader);
     return true;
 }
@@ -662,6 +665,7 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
     }
     reader.pos = 0;
     reader.line = 1;
+    reader.lastLine = 1;
     return source;
 }
 

@@ -136,8 +136,14 @@ compare::Outcome judge(const Instance& instance, int reference, int value,
         outcome.answer += chosen->empty() ? ", no items" : ", items";
         long long weight = 0;
         long long total = 0;
-        for (int item : *chosen) {
-            outcome.answer += " " + std::to_string(item + 1);
+        // A long choice is cut short: the table stays readable.
+        for (size_t k = 0; k < chosen->size(); k++) {
+            int item = (*chosen)[k];
+            if (k < 10) {
+                outcome.answer += " " + std::to_string(item + 1);
+            } else if (k == 10) {
+                outcome.answer += " ... (" + std::to_string(chosen->size()) + " items)";
+            }
             weight += instance.weights[static_cast<size_t>(item)];
             total += instance.values[static_cast<size_t>(item)];
         }
