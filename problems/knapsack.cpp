@@ -296,6 +296,8 @@ compare::Outcome runGreedy(const Instance& instance, int reference, Sort sortIte
 
 }  // namespace
 
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
 int main(int argc, char** argv) {
     compare::Options options;
     compare::Reader reader;
@@ -336,3 +338,4 @@ int main(int argc, char** argv) {
                           std::to_string(reference);
     return compare::runAll(heading, methods, options);
 }
+#endif

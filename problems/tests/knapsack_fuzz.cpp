@@ -7,9 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#define main compare_knapsack_main
+#define COMPARE_READER_ONLY
 #include "knapsack.cpp"
-#undef main
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     compare::Reader reader;
