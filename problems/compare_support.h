@@ -568,9 +568,10 @@ inline int printTable(const std::vector<Row>& rows, const Options& options) {
 //   compare_<problem> [--example | FILE | -] [--timeout S] [--no-times] [--help]
 
 struct Problem {
-    const char* name;     // the word ./compare takes
-    const char* format;   // the instance format, for --help
-    const char* example;  // a small instance, for --help and --example
+    const char* name;      // the word ./compare takes
+    const char* format;    // the instance format, for --help
+    const char* example;   // a small instance, for --help and --example
+    bool rawText = false;  // the instance is any text, not numbers and comments
 };
 
 constexpr int BAD_INSTANCE = 2;  // exit status of a bad instance or command line
@@ -585,11 +586,14 @@ inline void printHelp(const Problem& problem) {
     printf("usage: ./compare %s [FILE | - | --example] [--timeout S] [--no-times]\n\n",
            problem.name);
     printf("%s\n", problem.format);
+    if (!problem.rawText) {
+        puts("A '#' starts a comment that runs to the end of its line.");
+    }
     printf(
-        "A '#' starts a comment that runs to the end of its line. Without FILE (or with\n"
-        "-) the instance is read from standard input. A bad instance or command line is\n"
-        "refused with a message naming the line, and exit status %d; the status is 1 when\n"
-        "an exact method does not agree with the reference, 0 when all agree.\n\n"
+        "Without FILE (or with -) the instance is read from standard input. A bad\n"
+        "instance or command line is refused with a message saying what is wrong, and\n"
+        "exit status %d; the status is 1 when an exact method does not agree with the\n"
+        "reference, 0 when all agree.\n\n"
         "--example      the small instance below\n"
         "--timeout S    seconds each method may run (default 5)\n"
         "--no-times     leave out the time column\n\n"
@@ -660,7 +664,7 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
     if (failed) {
         refuse(problem, source, "cannot read the file");
     }
-    if (atEnd(reader)) {
+    if (problem.rawText ? reader.text.empty() : atEnd(reader)) {
         refuse(problem, source, "the instance is empty (--help shows the format)");
     }
     reader.pos = 0;

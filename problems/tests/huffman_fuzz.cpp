@@ -1,0 +1,35 @@
+// Fuzz target of the Huffman instance reader: any bytes as a text. A text it
+// accepts has no NUL byte and at least two different bytes, whose counts
+// add up to its length; anything else aborts.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#define COMPARE_READER_ONLY
+#include "huffman.cpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    compare::Reader reader;
+    reader.text.assign(reinterpret_cast<const char*>(data), size);
+    Instance instance;
+    if (!readInstance(reader, instance)) {
+        if (reader.error.empty()) {
+            abort();
+        }
+        return 0;
+    }
+    long total = 0;
+    for (long count : instance.counts) {
+        if (count <= 0) {
+            abort();
+        }
+        total += count;
+    }
+    if (instance.counts.size() < 2 || instance.counts.size() > 256 ||
+        static_cast<size_t>(total) != size || instance.text.find('\0') != std::string::npos) {
+        abort();
+    }
+    return 0;
+}
