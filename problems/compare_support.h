@@ -553,6 +553,12 @@ inline int printTable(const std::vector<Row>& rows, const Options& options) {
     putchar('\n');
     std::string skipped =
         notRun == 0 ? "" : " (" + std::to_string(notRun) + " not run on this instance)";
+    if (exact == 0 && notRun == 0) {
+        printf(
+            "summary: every method here is a heuristic; its reference column says how far "
+            "it is from the reference\n");
+        return 0;
+    }
     if (missed.empty()) {
         printf("summary: every exact method that ran (%d) agrees with the reference%s\n", exact,
                skipped.c_str());

@@ -1,0 +1,202 @@
+// Change making of one amount in one list of notes by the course's two
+// greedy payouts, against the fewest notes that pay the amount exactly.
+//
+// Method: both programs take, note by note from the largest, as many pieces
+// as fit. The reference is a dynamic programme over the amounts 0..A: the
+// fewest notes for each amount, from the fewest for the amount less one
+// note. The greedy count is a heuristic: for some lists (1, 3, 4 and the
+// amount 6) it is not the fewest, and its row says by how many it misses.
+//
+// Cost of the reference: O(A k) time and O(A) space for the amount A and k
+// notes.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compare_support.h"
+
+namespace change85 {
+#define main change_making_85_main
+#include "ch4/change_making_85.cpp"
+#undef main
+}  // namespace change85
+
+namespace change90 {
+#define main change_making_90_main
+#include "ch4/change_making_90.cpp"
+#undef main
+}  // namespace change90
+
+namespace {
+
+const compare::Problem problem = {
+    "change",
+    "Change making: the amount, then the notes, largest first (strictly\n"
+    "descending), one or more. Amount 0 to 1000000, notes 1 to 1000000, at most\n"
+    "50 notes. Both payouts need the notes largest first; a list that does not\n"
+    "end with 1 may leave part of the amount unpaid.",
+    "# amount\n"
+    "6\n"
+    "# notes, largest first\n"
+    "4 3 1\n",
+};
+
+constexpr int MAX_AMOUNT = 1000000;
+constexpr int MAX_NOTES = 50;
+
+struct Instance {
+    int amount = 0;
+    std::vector<int> notes;
+};
+
+bool readInstance(compare::Reader& reader, Instance& instance) {
+    if (!compare::readInt(reader, "the amount", 0, MAX_AMOUNT, instance.amount)) {
+        return false;
+    }
+    while (!compare::atEnd(reader)) {
+        int k = static_cast<int>(instance.notes.size());
+        if (k == MAX_NOTES) {
+            return compare::fail(reader, "more than " + std::to_string(MAX_NOTES) + " notes");
+        }
+        int note = 0;
+        if (!compare::readInt(reader, "note " + std::to_string(k + 1), 1, MAX_AMOUNT, note)) {
+            return false;
+        }
+        if (k > 0 && note >= instance.notes.back()) {
+            return compare::fail(
+                reader, "the notes must be largest first: " + std::to_string(note) + " follows " +
+                            std::to_string(instance.notes.back()));
+        }
+        instance.notes.push_back(note);
+    }
+    if (instance.notes.empty()) {
+        reader.line = reader.lastLine;
+        return compare::fail(reader, "expected the notes after the amount");
+    }
+    return true;
+}
+
+constexpr int UNPAYABLE = -1;
+
+// The fewest notes for every amount 0..A, and for A the note counts of one
+// such payout (in the order of the notes).
+int fewestNotes(const Instance& instance, std::vector<int>& counts) {
+    const size_t amount = static_cast<size_t>(instance.amount);
+    std::vector<int> fewest(amount + 1, UNPAYABLE);
+    std::vector<int> lastNote(amount + 1, -1);
+    fewest[0] = 0;
+    for (size_t a = 1; a <= amount; a++) {
+        for (size_t k = 0; k < instance.notes.size(); k++) {
+            size_t note = static_cast<size_t>(instance.notes[k]);
+            if (note <= a && fewest[a - note] != UNPAYABLE &&
+                (fewest[a] == UNPAYABLE || fewest[a - note] + 1 < fewest[a])) {
+                fewest[a] = fewest[a - note] + 1;
+                lastNote[a] = static_cast<int>(k);
+            }
+        }
+    }
+    counts.assign(instance.notes.size(), 0);
+    if (fewest[amount] != UNPAYABLE) {
+        for (size_t a = amount; a > 0;
+             a -= static_cast<size_t>(instance.notes[static_cast<size_t>(lastNote[a])])) {
+            counts[static_cast<size_t>(lastNote[a])]++;
+        }
+    }
+    return fewest[amount];
+}
+
+// "3 notes: 4 + 1 + 1", the notes in the list's order.
+std::string payout(const Instance& instance, const std::vector<int>& counts) {
+    int total = 0;
+    std::string parts;
+    for (size_t k = 0; k < counts.size(); k++) {
+        for (int piece = 0; piece < counts[k]; piece++) {
+            total++;
+            if (total <= 12) {
+                parts += (parts.empty() ? "" : " + ") + std::to_string(instance.notes[k]);
+            } else if (total == 13) {
+                parts += " + ...";
+            }
+        }
+    }
+    return std::to_string(total) + (total == 1 ? " note" : " notes") +
+           (parts.empty() ? "" : ": " + parts);
+}
+
+compare::Outcome judge(const Instance& instance, const std::vector<int>& counts, int reference) {
+    compare::Outcome outcome;
+    outcome.answer = payout(instance, counts);
+    long long paid = 0;
+    int total = 0;
+    for (size_t k = 0; k < counts.size(); k++) {
+        paid += static_cast<long long>(counts[k]) * instance.notes[k];
+        total += counts[k];
+    }
+    if (paid != instance.amount) {
+        outcome.answer += ", " + std::to_string(instance.amount - paid) + " left unpaid";
+        outcome.verdict = reference == UNPAYABLE
+                              ? "no payout exists"
+                              : "misses: " + std::to_string(reference) + " notes pay it exactly";
+    } else if (total == reference) {
+        outcome.verdict = "the fewest";
+    } else {
+        outcome.verdict = std::to_string(total - reference) + " more than the fewest (" +
+                          std::to_string(reference) + ")";
+    }
+    return outcome;
+}
+
+compare::Outcome runPayOut(const Instance& instance, int reference) {
+    std::vector<int> num(instance.notes.size(), 0);
+    change85::payOut(instance.amount, instance.notes.data(), num.data(),
+                     static_cast<int>(instance.notes.size()));
+    return judge(instance, num, reference);
+}
+
+compare::Outcome runPlan(const Instance& instance, int reference) {
+    std::unique_ptr<int[][2]> plan(new int[instance.notes.size()][2]());
+    int(*rows)[2] = plan.get();
+    for (size_t k = 0; k < instance.notes.size(); k++) {
+        rows[k][0] = instance.notes[k];
+    }
+    change90::makeGreedyChange(instance.amount, rows, static_cast<int>(instance.notes.size()));
+    std::vector<int> counts(instance.notes.size(), 0);
+    for (size_t k = 0; k < instance.notes.size(); k++) {
+        counts[k] = rows[k][1];
+    }
+    return judge(instance, counts, reference);
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    compare::Reader reader;
+    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
+    Instance instance;
+    if (!readInstance(reader, instance)) {
+        compare::refuse(problem, source, reader.error);
+    }
+    std::vector<int> fewest;
+    const int reference = fewestNotes(instance, fewest);
+
+    std::vector<compare::Method> methods;
+    methods.push_back({"change_making_85", "greedy, largest note first", false, "",
+                       [&] { return runPayOut(instance, reference); }});
+    methods.push_back({"change_making_90", "greedy, into a table", false, "",
+                       [&] { return runPlan(instance, reference); }});
+
+    std::string notes;
+    for (int note : instance.notes) {
+        notes += (notes.empty() ? "" : " ") + std::to_string(note);
+    }
+    std::string heading = "change: " + std::to_string(instance.amount) + " in notes of " + notes +
+                          "; reference: the fewest notes by a dynamic programme, " +
+                          (reference == UNPAYABLE ? "no exact payout" : payout(instance, fewest));
+    return compare::runAll(heading, methods, options);
+}
+#endif
