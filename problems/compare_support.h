@@ -536,6 +536,7 @@ inline int printTable(const std::vector<Row>& rows, const Options& options) {
 
     int exact = 0;
     int notRun = 0;
+    int unchecked = 0;  // ran, but the reference was skipped
     std::string missed;
     for (const Row& row : rows) {
         if (!row.exact) {
@@ -543,6 +544,10 @@ inline int printTable(const std::vector<Row>& rows, const Options& options) {
         }
         if (row.answer.rfind("not run:", 0) == 0) {
             notRun++;
+            continue;
+        }
+        if (row.ran && row.verdict.rfind("not checked", 0) == 0) {
+            unchecked++;
             continue;
         }
         exact++;
@@ -553,10 +558,18 @@ inline int printTable(const std::vector<Row>& rows, const Options& options) {
     putchar('\n');
     std::string skipped =
         notRun == 0 ? "" : " (" + std::to_string(notRun) + " not run on this instance)";
-    if (exact == 0 && notRun == 0) {
+    if (unchecked > 0) {
+        skipped +=
+            " (" + std::to_string(unchecked) + " not checked: no reference on this instance)";
+    }
+    if (exact == 0 && notRun == 0 && unchecked == 0) {
         printf(
             "summary: every method here is a heuristic; its reference column says how far "
             "it is from the reference\n");
+        return 0;
+    }
+    if (exact == 0) {
+        printf("summary: no exact method was checked against the reference%s\n", skipped.c_str());
         return 0;
     }
     if (missed.empty()) {

@@ -1,0 +1,196 @@
+// Activity selection on one list of activities by the course's greedy
+// selector, given the activities as it needs them (by earliest finish) and,
+// to show why that order matters, by earliest start.
+//
+// Method: the reference is the largest set of pairwise compatible
+// activities, found by enumerating every subset (an activity that starts
+// when another finishes is compatible with it). The selector takes the
+// first activity and then each one that starts no earlier than the last
+// taken finishes: optimal on activities ordered by finish, a heuristic on
+// any other order.
+//
+// Cost of the reference: O(2^n n) for n activities, so it runs up to 20.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "compare_support.h"
+
+namespace selector {
+#define main activity_selection_main
+#include "ch4/activity_selection.cpp"
+#undef main
+}  // namespace selector
+
+namespace {
+
+const compare::Problem problem = {
+    "activity",
+    "Activity selection: one activity a line, its start and its finish, in any\n"
+    "order. Times 0 to 1000000000, a start no later than its finish, at most 64\n"
+    "activities (the selector's limit). The reference enumerates every subset,\n"
+    "so it checks lists of at most 20 activities.",
+    "# start finish\n"
+    "0 10\n"
+    "1 3\n"
+    "4 6\n"
+    "7 9\n",
+};
+
+constexpr int MAX_ACTIVITIES = 64;
+constexpr int MAX_ENUMERATED = 20;
+constexpr int MAX_TIME = 1000000000;
+
+struct Instance {
+    std::vector<int> start;
+    std::vector<int> finish;
+};
+
+bool readInstance(compare::Reader& reader, Instance& instance) {
+    while (!compare::atEnd(reader)) {
+        int k = static_cast<int>(instance.start.size()) + 1;
+        if (k > MAX_ACTIVITIES) {
+            return compare::fail(reader,
+                                 "more than " + std::to_string(MAX_ACTIVITIES) + " activities");
+        }
+        std::string which = " of activity " + std::to_string(k);
+        int start = 0;
+        int finish = 0;
+        if (!compare::readInt(reader, "the start" + which, 0, MAX_TIME, start) ||
+            !compare::readInt(reader, "the finish" + which, 0, MAX_TIME, finish)) {
+            return false;
+        }
+        if (finish < start) {
+            return compare::fail(reader, "activity " + std::to_string(k) + " finishes at " +
+                                             std::to_string(finish) + ", before its start " +
+                                             std::to_string(start));
+        }
+        instance.start.push_back(start);
+        instance.finish.push_back(finish);
+    }
+    return true;
+}
+
+bool compatible(const Instance& instance, size_t a, size_t b) {
+    return instance.finish[a] <= instance.start[b] || instance.finish[b] <= instance.start[a];
+}
+
+// The size of the largest compatible set, by every subset.
+int largestCompatible(const Instance& instance) {
+    const size_t n = instance.start.size();
+    int best = 0;
+    for (unsigned long subset = 0; subset < (1ul << n); subset++) {
+        int size = 0;
+        bool fits = true;
+        for (size_t a = 0; a < n && fits; a++) {
+            if ((subset >> a & 1ul) == 0) {
+                continue;
+            }
+            size++;
+            for (size_t b = a + 1; b < n && fits; b++) {
+                fits = (subset >> b & 1ul) == 0 || compatible(instance, a, b);
+            }
+        }
+        if (fits && size > best) {
+            best = size;
+        }
+    }
+    return best;
+}
+
+// Runs the selector on the activities in the given order; the answer names
+// them by their numbers in the instance.
+compare::Outcome runSelector(const Instance& instance, const std::vector<size_t>& order,
+                             int reference, bool exact) {
+    const size_t n = order.size();
+    std::vector<int> s(n);
+    std::vector<int> f(n);
+    for (size_t k = 0; k < n; k++) {
+        s[k] = instance.start[order[k]];
+        f[k] = instance.finish[order[k]];
+    }
+    std::vector<bool> a(n, false);
+    int count = selector::greedySelector(s.data(), f.data(), a, static_cast<int>(n));
+    std::vector<size_t> chosen;
+    for (size_t k = 0; k < n; k++) {
+        if (a[k]) {
+            chosen.push_back(order[k]);
+        }
+    }
+    compare::Outcome outcome;
+    outcome.answer = std::to_string(count) + (count == 1 ? " activity" : " activities");
+    for (size_t k = 0; k < chosen.size() && k < 12; k++) {
+        outcome.answer += (k == 0 ? ": " : " ") + std::to_string(chosen[k] + 1);
+    }
+    if (chosen.size() > 12) {
+        outcome.answer += " ...";
+    }
+    bool fits = static_cast<int>(chosen.size()) == count;
+    for (size_t x = 0; x < chosen.size() && fits; x++) {
+        for (size_t y = x + 1; y < chosen.size() && fits; y++) {
+            fits = compatible(instance, chosen[x], chosen[y]);
+        }
+    }
+    if (!fits) {
+        outcome.verdict = "wrong: the chosen activities overlap";
+        outcome.agrees = false;
+    } else if (reference < 0) {
+        outcome.verdict = "not checked: more than 20 activities";
+    } else if (count == reference) {
+        outcome.verdict = exact ? "agrees" : "reaches the optimum";
+    } else if (exact) {
+        outcome.verdict = "differs: the largest set has " + std::to_string(reference);
+        outcome.agrees = false;
+    } else {
+        outcome.verdict = std::to_string(reference - count) + " fewer than the largest set (" +
+                          std::to_string(reference) + ")";
+    }
+    return outcome;
+}
+
+// The activities' numbers ordered by the given times, ties in the
+// instance's order.
+std::vector<size_t> orderBy(const std::vector<int>& times) {
+    std::vector<size_t> order(times.size());
+    for (size_t k = 0; k < order.size(); k++) {
+        order[k] = k;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return times[a] < times[b]; });
+    return order;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    compare::Reader reader;
+    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
+    Instance instance;
+    if (!readInstance(reader, instance)) {
+        compare::refuse(problem, source, reader.error);
+    }
+    const int n = static_cast<int>(instance.start.size());
+    const int reference = n <= MAX_ENUMERATED ? largestCompatible(instance) : -1;
+    const std::vector<size_t> byFinish = orderBy(instance.finish);
+    const std::vector<size_t> byStart = orderBy(instance.start);
+
+    std::vector<compare::Method> methods;
+    methods.push_back({"activity_selection", "greedy, by earliest finish", true, "",
+                       [&] { return runSelector(instance, byFinish, reference, true); }});
+    methods.push_back({"activity_selection", "the same, by earliest start", false, "",
+                       [&] { return runSelector(instance, byStart, reference, false); }});
+
+    std::string heading =
+        "activity: " + std::to_string(n) + (n == 1 ? " activity" : " activities") +
+        "; reference: the largest compatible set by enumeration, " +
+        (reference < 0
+             ? std::string("skipped (more than 20 activities)")
+             : std::to_string(reference) + (reference == 1 ? " activity" : " activities"));
+    return compare::runAll(heading, methods, options);
+}
+#endif
