@@ -232,6 +232,11 @@ inline std::string printed() {
     return text;
 }
 
+// "1 call", "2 calls": a count with its noun.
+inline std::string counted(long long count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 inline int countOf(const std::string& text, const std::string& line) {
     int count = 0;
     for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {

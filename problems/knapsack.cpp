@@ -167,10 +167,6 @@ compare::Outcome judge(const Instance& instance, int reference, int value,
     return outcome;
 }
 
-std::string calls(long long count, const char* what) {
-    return std::to_string(count) + " " + what;
-}
-
 compare::Outcome runTable(const Instance& instance, int reference) {
     // The table has room for 5 items and capacity 6; the unused item slots
     // stay at weight 0 and value 0, which change no cell.
@@ -212,7 +208,7 @@ compare::Outcome runBacktrack(const Instance& instance, int reference) {
         }
     }
     compare::Outcome outcome = judge(instance, reference, value, &chosen, true);
-    outcome.work = calls(count, "calls");
+    outcome.work = compare::counted(count, "call", "calls");
     return outcome;
 }
 
@@ -229,7 +225,7 @@ compare::Outcome runBestFirst(const Instance& instance, int reference) {
     long long count = compare::watchedCalls;
     int dropped = compare::countOf(compare::printed().substr(before), "Priority queue is full.");
     compare::Outcome outcome = judge(instance, reference, value, nullptr, true);
-    outcome.work = calls(count, "nodes expanded");
+    outcome.work = compare::counted(count, "node expanded", "nodes expanded");
     if (dropped > 0) {
         std::string note = "its heap of " + std::to_string(best_first::MAX_SIZE) + " dropped " +
                            std::to_string(dropped) + " nodes";
@@ -256,7 +252,8 @@ compare::Outcome runBreadthFirst(const Instance& instance, int reference) {
         }
     }
     compare::Outcome outcome = judge(instance, reference, value, &chosen, true);
-    outcome.work = calls(count, "nodes taken from the queue");
+    outcome.work =
+        compare::counted(count, "node taken from the queue", "nodes taken from the queue");
     return outcome;
 }
 

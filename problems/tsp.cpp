@@ -1,0 +1,167 @@
+// The travelling salesman on one distance matrix by the course's exhaustive
+// backtracking, against an enumeration of every tour.
+//
+// Method: the reference walks every order of the cities 1..n-1 after city
+// 0 (std::next_permutation) and keeps the shortest closed tour. The
+// backtracking search keeps its matrix and its best tour in file-scope
+// arrays that hold 4 cities, so it runs on at most 4.
+//
+// Cost of the reference: O((n-1)! n) time and O(n) space, so it takes at
+// most 10 cities.
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "compare_support.h"
+
+namespace tsp {
+#define main tsp_backtrack_main
+#include "ch6/tsp_backtrack.cpp"
+#undef main
+}  // namespace tsp
+
+namespace {
+
+const compare::Problem problem = {
+    "tsp",
+    "The travelling salesman: the number of cities n, then the n x n distance\n"
+    "matrix, a row a line (row i holds the distances from city i; the diagonal\n"
+    "is read but unused). 1 to 10 cities (the reference enumerates every tour),\n"
+    "distances 0 to 1000000. The backtracking program holds 4 cities at most.",
+    "4\n"
+    "0 30 6 4\n"
+    "30 0 5 10\n"
+    "6 5 0 20\n"
+    "4 10 20 0\n",
+};
+
+constexpr int MAX_CITIES = 10;
+constexpr int MAX_DISTANCE = 1000000;
+
+struct Instance {
+    int n = 0;
+    std::vector<std::vector<int>> dist;
+};
+
+bool readInstance(compare::Reader& reader, Instance& instance) {
+    if (!compare::readInt(reader, "the number of cities", 1, MAX_CITIES, instance.n)) {
+        return false;
+    }
+    const size_t n = static_cast<size_t>(instance.n);
+    instance.dist.assign(n, std::vector<int>(n, 0));
+    for (size_t i = 0; i < n; i++) {
+        for (size_t j = 0; j < n; j++) {
+            std::string what =
+                "the distance from city " + std::to_string(i) + " to city " + std::to_string(j);
+            if (!compare::readInt(reader, what, 0, MAX_DISTANCE, instance.dist[i][j])) {
+                return false;
+            }
+        }
+    }
+    return compare::expectEnd(reader, "the matrix");
+}
+
+std::string describe(const std::vector<int>& path, long long cost) {
+    std::string text = "length " + std::to_string(cost) + ", tour";
+    for (int city : path) {
+        text += " " + std::to_string(city);
+    }
+    return text + " 0";
+}
+
+// The shortest tour from city 0, by every order of the others; the first
+// in lexicographic order among equal lengths.
+long long shortestTour(const Instance& instance, std::vector<int>& best) {
+    std::vector<int> order(static_cast<size_t>(instance.n));
+    for (size_t k = 0; k < order.size(); k++) {
+        order[k] = static_cast<int>(k);
+    }
+    long long bestCost = -1;
+    do {
+        long long cost = 0;
+        for (size_t k = 0; k < order.size(); k++) {
+            cost += instance.dist[static_cast<size_t>(order[k])]
+                                 [static_cast<size_t>(order[(k + 1) % order.size()])];
+        }
+        if (bestCost < 0 || cost < bestCost) {
+            bestCost = cost;
+            best = order;
+        }
+    } while (std::next_permutation(order.begin() + 1, order.end()));
+    return bestCost;
+}
+
+compare::Outcome runBacktrack(const Instance& instance, long long reference) {
+    compare::Outcome outcome;
+    if (instance.n > 4) {
+        outcome.answer = "not run: its arrays hold at most 4 cities";
+        return outcome;
+    }
+    // The program's state, as its main leaves it before the search.
+    tsp::n = instance.n;
+    for (int i = 0; i < instance.n; i++) {
+        for (int j = 0; j < instance.n; j++) {
+            tsp::dist[i][j] = instance.dist[static_cast<size_t>(i)][static_cast<size_t>(j)];
+        }
+    }
+    for (int i = 0; i < 4; i++) {
+        tsp::visited[i] = 0;
+        tsp::bestPath[i] = 0;
+    }
+    tsp::bestCost = INT_MAX;
+    int path[4];
+    tsp::visited[0] = 1;
+    path[0] = 0;
+    compare::watch(tsp::backtrack);
+    tsp::backtrack(0, 1, 0, path);
+    long long calls = compare::watchedCalls;
+
+    std::vector<int> tour(tsp::bestPath, tsp::bestPath + instance.n);
+    outcome.answer = describe(tour, tsp::bestCost);
+    outcome.work = compare::counted(calls, "call", "calls");
+    long long length = 0;
+    for (size_t k = 0; k < tour.size(); k++) {
+        length += instance.dist[static_cast<size_t>(tour[k])]
+                               [static_cast<size_t>(tour[(k + 1) % tour.size()])];
+    }
+    if (length != tsp::bestCost) {
+        outcome.verdict = "wrong: that tour has length " + std::to_string(length);
+        outcome.agrees = false;
+    } else if (tsp::bestCost == reference) {
+        outcome.verdict = "agrees";
+    } else {
+        outcome.verdict = "differs: the shortest tour has length " + std::to_string(reference);
+        outcome.agrees = false;
+    }
+    return outcome;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    compare::Reader reader;
+    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
+    Instance instance;
+    if (!readInstance(reader, instance)) {
+        compare::refuse(problem, source, reader.error);
+    }
+    std::vector<int> best;
+    const long long reference = shortestTour(instance, best);
+
+    std::vector<compare::Method> methods;
+    methods.push_back({"tsp_backtrack", "exhaustive backtracking", true,
+                       instance.n > 4 ? "its arrays hold at most 4 cities" : "",
+                       [&] { return runBacktrack(instance, reference); }});
+
+    std::string heading = "tsp: " + std::to_string(instance.n) +
+                          (instance.n == 1 ? " city" : " cities") +
+                          "; reference: every tour enumerated, " + describe(best, reference);
+    return compare::runAll(heading, methods, options);
+}
+#endif
