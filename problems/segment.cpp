@@ -1,0 +1,244 @@
+// Gray-level segmentation of one sequence by the course's two programs:
+// the storage-optimal segments of the dynamic programme and the fixed
+// groups of at most 8 values.
+//
+// Method: a segment of j values whose largest needs b bits costs j b bits
+// plus an 11-bit header, and holds at most 256 values. Both programs'
+// segments are priced by that rule. The reference enumerates every way to
+// cut the sequence (2^(n-1) of them), so it checks sequences of at most 20
+// values. The fixed groups are no search: their row says how many bits they
+// waste. (The fixed program's own total adds each group's width, not its
+// width times its size; its row shows that figure too.)
+//
+// Cost of the reference: O(2^n n) time, O(n) space.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "compare_support.h"
+
+namespace optimal {
+#define main gray_segment_dp_main
+#include "ch3/gray_segment_dp.cpp"
+#undef main
+}  // namespace optimal
+
+namespace fixed {
+#define main gray_segment_fixed_main
+#include "ch3/gray_segment_fixed.cpp"
+#undef main
+}  // namespace fixed
+
+namespace {
+
+const compare::Problem problem = {
+    "segment",
+    "Gray-level segmentation: the gray values of the sequence, 0 to 255, in\n"
+    "order, any number to a line; 1 to 100000 values. A segment of j values whose\n"
+    "largest needs b bits costs j b + 11 bits. The reference tries every way to\n"
+    "cut the sequence, so it checks sequences of at most 20 values.",
+    "# gray values\n"
+    "10 12 15 255 1 2 1 0 3 1\n",
+};
+
+constexpr int MAX_VALUES = 100000;
+constexpr int MAX_ENUMERATED = 20;
+constexpr int HEADER_BITS = 11;
+constexpr int MAX_SEGMENT = 256;
+
+struct Instance {
+    std::vector<int> p;
+};
+
+bool readInstance(compare::Reader& reader, Instance& instance) {
+    while (!compare::atEnd(reader)) {
+        int k = static_cast<int>(instance.p.size()) + 1;
+        if (k > MAX_VALUES) {
+            return compare::fail(reader, "more than " + std::to_string(MAX_VALUES) + " values");
+        }
+        int value = 0;
+        if (!compare::readInt(reader, "gray value " + std::to_string(k), 0, 255, value)) {
+            return false;
+        }
+        instance.p.push_back(value);
+    }
+    return true;
+}
+
+int bitsOf(int value) {
+    int bits = 1;
+    while (value > 1) {
+        bits++;
+        value /= 2;
+    }
+    return bits;
+}
+
+struct Segments {
+    std::vector<int> sizes;
+    std::vector<int> widths;  // bits per value of each segment
+};
+
+// The storage of the segments by the shared rule, and a check that they
+// cover the sequence with the width each one needs.
+long long storage(const Instance& instance, const Segments& segments, bool& valid) {
+    long long bits = 0;
+    size_t at = 0;
+    valid = true;
+    for (size_t k = 0; k < segments.sizes.size(); k++) {
+        int size = segments.sizes[k];
+        int needed = 0;
+        for (int j = 0; j < size && at < instance.p.size(); j++, at++) {
+            needed = bitsOf(instance.p[at]) > needed ? bitsOf(instance.p[at]) : needed;
+        }
+        valid = valid && size >= 1 && size <= MAX_SEGMENT && segments.widths[k] >= needed;
+        bits += static_cast<long long>(size) * segments.widths[k] + HEADER_BITS;
+    }
+    valid = valid && at == instance.p.size();
+    return bits;
+}
+
+// The least storage of any cut into segments, by every cut.
+long long leastStorage(const Instance& instance, Segments& best) {
+    const size_t n = instance.p.size();
+    long long least = -1;
+    for (unsigned long cuts = 0; cuts < (1ul << (n - 1)); cuts++) {
+        Segments segments;
+        int size = 0;
+        int width = 0;
+        for (size_t k = 0; k < n; k++) {
+            size++;
+            width = bitsOf(instance.p[k]) > width ? bitsOf(instance.p[k]) : width;
+            if (k + 1 == n || (cuts >> k & 1ul) != 0) {
+                segments.sizes.push_back(size);
+                segments.widths.push_back(width);
+                size = 0;
+                width = 0;
+            }
+        }
+        bool valid = true;
+        long long bits = storage(instance, segments, valid);
+        if (least < 0 || bits < least) {
+            least = bits;
+            best = segments;
+        }
+    }
+    return least;
+}
+
+std::string describe(long long bits, const Segments& segments) {
+    std::string text =
+        std::to_string(bits) + " bits, " +
+        compare::counted(static_cast<long long>(segments.sizes.size()), "segment", "segments");
+    std::string sizes;
+    for (size_t k = 0; k < segments.sizes.size() && k < 12; k++) {
+        sizes += (k == 0 ? "" : " ") + std::to_string(segments.sizes[k]);
+    }
+    if (segments.sizes.size() > 12) {
+        sizes += " ...";
+    }
+    return text + " (sizes " + sizes + ")";
+}
+
+compare::Outcome judge(const Instance& instance, const Segments& segments, long long reference,
+                       bool exact) {
+    compare::Outcome outcome;
+    bool valid = true;
+    long long bits = storage(instance, segments, valid);
+    outcome.answer = describe(bits, segments);
+    if (!valid) {
+        outcome.verdict = "wrong: the segments do not hold the sequence";
+        outcome.agrees = false;
+    } else if (reference < 0) {
+        outcome.verdict = "not checked: more than 20 values";
+    } else if (bits == reference) {
+        outcome.verdict = exact ? "agrees" : "reaches the optimum";
+    } else if (exact) {
+        outcome.verdict = "differs: the least storage is " + std::to_string(reference);
+        outcome.agrees = false;
+    } else {
+        outcome.verdict = std::to_string(bits - reference) + " bits more (" +
+                          std::to_string(100 * bits / reference) + "% of the optimum)";
+    }
+    return outcome;
+}
+
+compare::Outcome runOptimal(const Instance& instance, long long reference) {
+    const int last = static_cast<int>(instance.p.size()) - 1;
+    const size_t n = instance.p.size();
+    std::vector<int> s(n, 0);
+    std::vector<int> l(n, 0);
+    std::vector<int> b(n, 0);
+    optimal::Compress(last, instance.p.data(), s.data(), l.data(), b.data());
+    int m = optimal::TraceBack(last, l.data(), b.data());
+    Segments segments;
+    for (size_t k = 0; k < static_cast<size_t>(m); k++) {
+        segments.sizes.push_back(l[k]);
+        segments.widths.push_back(b[k]);
+    }
+    compare::Outcome outcome = judge(instance, segments, reference, true);
+    bool valid = true;
+    if (outcome.agrees && storage(instance, segments, valid) != s[n - 1]) {
+        outcome.verdict = "wrong: its least length " + std::to_string(s[n - 1]) +
+                          " is not the storage of its segments";
+        outcome.agrees = false;
+    }
+    return outcome;
+}
+
+compare::Outcome runFixed(const Instance& instance, long long reference) {
+    const size_t n = instance.p.size();
+    // The sizes of the groups, then their widths.
+    std::vector<int> groups(2 * n, 0);
+    int* sizes = groups.data();
+    int* widths = groups.data() + n;
+    size_t before = compare::printed().size();
+    fixed::compress(static_cast<int>(n), instance.p.data(), sizes, widths);
+    std::string report = compare::printed().substr(before);
+    Segments segments;
+    for (size_t k = 0; k < n && sizes[k] > 0; k++) {
+        segments.sizes.push_back(sizes[k]);
+        segments.widths.push_back(widths[k]);
+    }
+    compare::Outcome outcome = judge(instance, segments, reference, false);
+    // Its own total, the first figure it prints, counts each width once.
+    const std::string tag = "最小长度：";
+    size_t at = report.find(tag);
+    if (at != std::string::npos) {
+        outcome.answer +=
+            " (it prints " + std::to_string(atol(report.c_str() + at + tag.size())) + ")";
+    }
+    return outcome;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    compare::Reader reader;
+    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
+    Instance instance;
+    if (!readInstance(reader, instance)) {
+        compare::refuse(problem, source, reader.error);
+    }
+    const size_t n = instance.p.size();
+    Segments best;
+    const long long reference = n <= MAX_ENUMERATED ? leastStorage(instance, best) : -1;
+
+    std::vector<compare::Method> methods;
+    methods.push_back({"gray_segment_dp", "dynamic programme", true, "",
+                       [&] { return runOptimal(instance, reference); }});
+    methods.push_back({"gray_segment_fixed", "groups of at most 8", false, "",
+                       [&] { return runFixed(instance, reference); }});
+
+    std::string heading =
+        "segment: " + compare::counted(static_cast<long long>(n), "value", "values") +
+        "; reference: every cut enumerated, " +
+        (reference < 0 ? std::string("skipped (more than 20 values)") : describe(reference, best));
+    return compare::runAll(heading, methods, options);
+}
+#endif
