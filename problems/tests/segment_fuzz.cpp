@@ -1,0 +1,32 @@
+// Fuzz target of the segmentation instance reader: any bytes as an
+// instance. An instance it accepts holds at most 100000 gray values, each 0
+// to 255; a refusal names its line. Anything else aborts.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#define COMPARE_READER_ONLY
+#include "segment.cpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    compare::Reader reader;
+    reader.text.assign(reinterpret_cast<const char*>(data), size);
+    Instance instance;
+    if (!readInstance(reader, instance)) {
+        if (reader.error.rfind("line ", 0) != 0) {
+            abort();
+        }
+        return 0;
+    }
+    if (instance.p.size() > static_cast<size_t>(MAX_VALUES)) {
+        abort();
+    }
+    for (int value : instance.p) {
+        if (value < 0 || value > 255) {
+            abort();
+        }
+    }
+    return 0;
+}
