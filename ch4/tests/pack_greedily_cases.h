@@ -31,12 +31,14 @@ struct Pass {
     std::vector<bool> taken;
 };
 
-// Runs packGreedily, with every taken flag first set to the opposite of what
-// the pass should leave in it, so that each one must be written.
+// Runs packGreedily on at most 15 items, with every taken flag first set to
+// the opposite of what the pass should leave in it, so that each one must be
+// written, and one more flag after them that must stay as it is.
 inline Pass pack(const std::vector<Item>& items, int capacity, const std::vector<bool>& expected) {
     const int n = static_cast<int>(items.size());
     bool taken[16];
-    for (size_t k = 0; k < 16; k++) {
+    EXPECT_LT(items.size(), sizeof taken);
+    for (size_t k = 0; k < sizeof taken; k++) {
         taken[k] = k < expected.size() ? !expected[k] : true;
     }
     Pass pass{"", 0, {}};
