@@ -18,6 +18,16 @@ struct Item {
     double ratio;  // value per unit of weight; 0 until computed
 };
 
+// Sets every item's ratio to its value per unit of weight, in double
+// precision. A weight of 0 gives an infinite ratio, or NaN when the value is
+// 0 too, as the division of doubles by zero does; a NaN ratio is never
+// greater than another, so sortItems leaves such an item where it stands.
+void computeRatios(Item items[], int n) {
+    for (int k = 0; k < n; k++) {
+        items[k].ratio = static_cast<double>(items[k].value) / items[k].weight;
+    }
+}
+
 // Highest ratio first. Records are only swapped when the later one has a
 // strictly greater ratio, so equal ratios end in whatever order this
 // sequence of swaps leaves them.
@@ -56,9 +66,7 @@ int main() {
     Item items[n] = {{35, 10, 0}, {30, 40, 0}, {60, 30, 0}, {50, 50, 0},
                      {40, 35, 0}, {10, 40, 0}, {25, 30, 0}};
 
-    for (Item& item : items) {
-        item.ratio = static_cast<double>(item.value) / item.weight;
-    }
+    computeRatios(items, n);
     sortItems(items, n);
 
     bool taken[n];

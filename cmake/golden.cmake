@@ -6,9 +6,11 @@
 # EXPECTED_ERR (empty when not given) byte for byte, with no folding of line
 # ends or white space, and its exit status with EXPECTED_EXIT.  With CHECKER
 # instead of EXPECTED_OUT, the checker program judges the captured standard
-# output.  With VALGRIND, the program runs under memcheck and any error or
-# leak fails the check.  The captured streams stay in the folder ACTUAL for
-# inspection.
+# output; where the system reports it (Linux), the processor time of the run
+# is written beside it, in seconds, to the file cpu_seconds, for reports
+# that state times.  With VALGRIND, the program runs under memcheck and any
+# error or leak fails the check.  The captured streams stay in the folder
+# ACTUAL for inspection.
 
 foreach(required IN ITEMS PROGRAM ACTUAL EXPECTED_EXIT)
   if(NOT DEFINED ${required})
@@ -38,12 +40,41 @@ if(VALGRIND)
               "--log-file=${valgrind_log}" "${PROGRAM}" ${ARGS})
 endif()
 
+# The processor time the run used, user and system, in seconds, for checkers
+# of reports that state times (Linux: the children's times of this process,
+# in clock ticks of 1/100 s, before and after the run).
+function(children_cpu_ticks result)
+  file(READ "/proc/self/stat" stat)
+  # The fields after the command name in parentheses; cutime and cstime are
+  # the 14th and 15th of them.
+  string(REGEX REPLACE "^.*\\) " "" fields "${stat}")
+  string(REPLACE " " ";" fields "${fields}")
+  list(GET fields 13 user)
+  list(GET fields 14 system)
+  math(EXPR ticks "${user} + ${system}")
+  set(${result} ${ticks} PARENT_SCOPE)
+endfunction()
+set(measure_cpu FALSE)
+if(DEFINED CHECKER AND EXISTS "/proc/self/stat")
+  set(measure_cpu TRUE)
+  children_cpu_ticks(ticks_before)
+endif()
+
 execute_process(
   COMMAND ${command}
   INPUT_FILE "${INPUT}"
   OUTPUT_FILE "${ACTUAL}/stdout"
   ERROR_FILE "${ACTUAL}/stderr"
   RESULT_VARIABLE status)
+
+if(measure_cpu)
+  children_cpu_ticks(ticks_after)
+  math(EXPR ticks "${ticks_after} - ${ticks_before}")
+  math(EXPR whole "${ticks} / 100")
+  math(EXPR hundredths "${ticks} % 100 + 100")
+  string(SUBSTRING "${hundredths}" 1 2 hundredths)
+  file(WRITE "${ACTUAL}/cpu_seconds" "${whole}.${hundredths}\n")
+endif()
 
 find_program(DIFF diff)
 find_program(CMP cmp)

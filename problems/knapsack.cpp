@@ -258,15 +258,15 @@ compare::Outcome runBreadthFirst(const Instance& instance, int reference) {
 }
 
 // Both ratio programs run the same greedy pass over their own Item record.
-template <typename Item, typename Sort, typename Pack>
-compare::Outcome runGreedy(const Instance& instance, int reference, Sort sortItems,
-                           Pack packGreedily) {
+template <typename Item, typename Ratios, typename Sort, typename Pack>
+compare::Outcome runGreedy(const Instance& instance, int reference, Ratios computeRatios,
+                           Sort sortItems, Pack packGreedily) {
     const size_t n = instance.weights.size();
     std::vector<Item> items(n);
     for (size_t k = 0; k < n; k++) {
-        items[k] = {instance.weights[k], instance.values[k],
-                    static_cast<double>(instance.values[k]) / instance.weights[k]};
+        items[k] = {instance.weights[k], instance.values[k], 0};
     }
+    computeRatios(items.data(), static_cast<int>(n));
     sortItems(items.data(), static_cast<int>(n));
     std::unique_ptr<bool[]> taken(new bool[n + 1]());
     int value = packGreedily(items.data(), static_cast<int>(n), instance.capacity, taken.get());
@@ -319,14 +319,14 @@ int main(int argc, char** argv) {
                        n > breadth_first::ITEM_COUNT ? "written for at most 3 items" : "",
                        [&] { return runBreadthFirst(instance, reference); }});
     methods.push_back({"ratio_pack_seven", "greedy by value per weight", false, "", [&] {
-                           return runGreedy<ratio_seven::Item>(instance, reference,
-                                                               ratio_seven::sortItems,
-                                                               ratio_seven::packGreedily);
+                           return runGreedy<ratio_seven::Item>(
+                               instance, reference, ratio_seven::computeRatios,
+                               ratio_seven::sortItems, ratio_seven::packGreedily);
                        }});
     methods.push_back({"ratio_pack_five", "greedy by value per weight", false, "", [&] {
-                           return runGreedy<ratio_five::Item>(instance, reference,
-                                                              ratio_five::sortItems,
-                                                              ratio_five::packGreedily);
+                           return runGreedy<ratio_five::Item>(
+                               instance, reference, ratio_five::computeRatios,
+                               ratio_five::sortItems, ratio_five::packGreedily);
                        }});
 
     std::string heading = "knapsack: " + std::to_string(n) + (n == 1 ? " item" : " items") +

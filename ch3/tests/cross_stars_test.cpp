@@ -1,5 +1,5 @@
 // Tests of the diagonal cross on several sizes: where the asterisks stand on
-// each line and how long each line is.
+// each line and how long each line is, and that a size of 0 prints nothing.
 
 #include <string>
 #include <vector>
@@ -33,10 +33,17 @@ TEST(CrossStars, PlacesTheAsterisksOfEachRow) {
         // Even: no cell lies on both diagonals.
         {2, {{{0, 5}, 10}, {{0, 5}, 10}}},
         {9, {outer, second, third, fourth, {{16}, 37}, fourth, third, second, outer}},
+        // No row at all: nothing, not even a newline.
+        {0, {}},
+        {-3, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("n = " + std::to_string(c.n));
         const std::string out = captureStdout([&] { pringDuijiao(c.n); });
+        if (c.rows.empty()) {
+            EXPECT_EQ(out, "");
+            continue;
+        }
         ASSERT_FALSE(out.empty());
         EXPECT_EQ(out.back(), '\n');
         const std::vector<std::string> lines = splitLines(out);

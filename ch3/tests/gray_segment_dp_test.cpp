@@ -97,8 +97,9 @@ struct Arrays {
 }  // namespace
 
 TEST(GraySegmentLength, GivesTheBitsOfAValue) {
-    const int table[][2] = {{0, 1}, {1, 1},   {2, 2},   {3, 2},  {4, 3},
-                            {7, 3}, {128, 8}, {255, 8}, {256, 9}};
+    // A negative value halves towards 0 and needs 1 bit, like 0 and 1.
+    const int table[][2] = {{0, 1},   {1, 1},   {2, 2},   {3, 2},  {4, 3},  {7, 3},
+                            {128, 8}, {255, 8}, {256, 9}, {-1, 1}, {-2, 1}, {-256, 1}};
     for (const auto& row : table) {
         EXPECT_EQ(length(row[0]), row[1]) << "value " << row[0];
     }

@@ -1,5 +1,5 @@
 // Tests of the fixed-size segmentation: the bit widths, and the groups of at
-// most 8 values on lengths around multiples of 8.
+// most 8 values on lengths around multiples of 8 and on no values at all.
 
 #include <string>
 #include <vector>
@@ -44,6 +44,7 @@ TEST(GraySegmentFixed, CutsGroupsOfAtMost8Values) {
         {upTo(16), {8, 8}, {3, 4}, 3 + 4 + 2 * 11},
         {upTo(17), {8, 8, 1}, {3, 4, 5}, 3 + 4 + 5 + 3 * 11},
         {{0, 0, 0}, {3}, {1}, 1 + 11},
+        {{}, {}, {}, 0},  // no values, no group
     };
     for (const Case& c : cases) {
         const int n = static_cast<int>(c.p.size());

@@ -1,7 +1,7 @@
 // Tests of the knapsack table: the table of the built-in instance, and other
-// five-item instances of capacity 6 written into the program's arrays, against
-// the brute-force knapsack reference; the traceback's marks must fit and
-// reach the best value.
+// five-item instances of capacity 6 written into the program's arrays, some
+// with items of weight or value 0, against the brute-force knapsack
+// reference; the traceback's marks must fit and reach the best value.
 
 #include <algorithm>
 #include <random>
@@ -100,6 +100,11 @@ TEST_F(KnapsackDpTable, MatchesTheBruteForceOnOtherInstances) {
         testsupport::KnapsackInstance instance =
             testsupport::randomKnapsack(rng, 5, 8, round % 2 == 0 ? 4 : 60);
         instance.capacity = 6;
+        if (round % 3 == 0) {
+            // An item that weighs nothing and one that is worth nothing.
+            instance.weights[static_cast<size_t>(round % 5)] = 0;
+            instance.values[static_cast<size_t>((round + 2) % 5)] = 0;
+        }
         SCOPED_TRACE("round " + std::to_string(round));
         clearTable();
         load(instance);

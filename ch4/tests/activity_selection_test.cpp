@@ -1,7 +1,8 @@
 // Tests of the greedy activity selector on activity lists other than the
 // built-in one: touching activities, the comparison with the last one
-// chosen only, a single and an empty list, and the greedy count against a
-// brute-force maximum on generated activities.
+// chosen only, a single and an empty list, 64 activities whose flags start
+// set, and the greedy count against a brute-force maximum on generated
+// activities.
 
 #include <algorithm>
 #include <bitset>
@@ -25,9 +26,11 @@ struct Selection {
     std::vector<bool> flags;
 };
 
-Selection chooseActivities(const std::vector<int>& s, const std::vector<int>& f) {
+// Runs greedySelector with every flag set to startFlag beforehand.
+Selection chooseActivities(const std::vector<int>& s, const std::vector<int>& f,
+                           bool startFlag = false) {
     int n = static_cast<int>(s.size());
-    Selection selection{0, std::vector<bool>(s.size())};
+    Selection selection{0, std::vector<bool>(s.size(), startFlag)};
     selection.count = greedySelector(s.data(), f.data(), selection.flags, n);
     return selection;
 }
@@ -73,6 +76,7 @@ TEST(ActivitySelection, ComparesEachActivityWithTheLastOneChosen) {
         // The third overlaps the second, but only the first was chosen.
         {"only the last chosen counts", {0, 3, 4}, {4, 5, 6}, {true, false, true}},
         {"the first is chosen whatever its times", {9, 0, 9}, {1, 2, 3}, {true, false, true}},
+        {"activities of no duration", {0, 2, 2, 2}, {2, 2, 2, 3}, {true, true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,6 +84,35 @@ TEST(ActivitySelection, ComparesEachActivityWithTheLastOneChosen) {
         EXPECT_EQ(selection.flags, c.flags);
         EXPECT_EQ(selection.count,
                   static_cast<int>(std::count(c.flags.begin(), c.flags.end(), true)));
+    }
+}
+
+// 64 activities, every flag starting true: each one the selector does not
+// choose must be cleared.
+TEST(ActivitySelection, SixtyFourActivitiesClearTheFlagsOfTheOnesNotChosen) {
+    struct Case {
+        const char* what;
+        int length;  // activity i runs from i to i + length
+        int count;
+    };
+    const std::vector<Case> cases = {
+        // Every second one, from the first; the last (63) overlaps 62.
+        {"overlapping neighbours", 2, 32},
+        {"back to back", 1, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> s;
+        std::vector<int> f;
+        std::vector<bool> flags;
+        for (int i = 0; i < 64; i++) {
+            s.push_back(i);
+            f.push_back(i + c.length);
+            flags.push_back(i % c.length == 0);
+        }
+        Selection selection = chooseActivities(s, f, true);
+        EXPECT_EQ(selection.count, c.count);
+        EXPECT_EQ(selection.flags, flags);
     }
 }
 

@@ -73,7 +73,8 @@ TEST(HuffmanPreorder, ListsWeightsThenSortedWeightsThenThePreorder) {
         {{1, 2, 3}, "1,2,3,1-2-3-", "6\n5\n3\n2\n1\n"},
         {{3, 1, 2}, "3,1,2,1-2-3-", "6\n5\n3\n2\n1\n"},
         {{4, 4}, "4,4,4-4-", "8\n4\n4\n"},
-        {{}, "", ""},  // no weight, no tree
+        {{0, 5, 0}, "0,5,0,0-0-5-", "5\n5\n5\n0\n0\n"},  // weights of 0 join too
+        {{}, "", ""},                                    // no weight, no tree
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("weights " + c.line);

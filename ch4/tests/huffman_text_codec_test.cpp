@@ -156,6 +156,41 @@ TEST(HuffmanEdgeCases, EmptyTextHasNoTreeAndEmptyOutput) {
     }
 }
 
+// 256 leaves hung one below the other: the two deepest have codes of 255
+// bits, the longest a tree of 256 leaves can have, which the walk of the
+// codes and a buffer of 256 bytes per text byte must hold.
+TEST(HuffmanEdgeCases, CodesOf255BitsInATreeOf256Leaves) {
+    std::string bytes = "ab";
+    for (int byte = 0; byte < 256; byte++) {
+        if (byte != 'a' && byte != 'b') {
+            bytes += static_cast<char>(byte);
+        }
+    }
+    // Each new parent has the next byte on its '0' branch and the chain so
+    // far on its '1' branch.
+    Node* root = newNode('a', 1);
+    for (size_t k = 1; k < bytes.size(); k++) {
+        Node* parent = newNode(0, root->weight + 1);
+        parent->left = newNode(static_cast<unsigned char>(bytes[k]), 1);
+        parent->right = root;
+        root = parent;
+    }
+    char* codes[256] = {};
+    std::vector<char> buffer(2 * 256 + 1, '\0');
+    const std::string out = captureStdout([&] { encode(root, "ba", buffer.data(), codes); });
+    const std::string a(255, '1');
+    const std::string b = std::string(254, '1') + "0";
+    EXPECT_EQ(codes[static_cast<unsigned char>('a')], a);
+    EXPECT_EQ(codes[static_cast<unsigned char>('b')], b);
+    EXPECT_EQ(std::string(buffer.data()), b + a);
+    const std::string tail = "\nEncoded Text: " + b + a + "\n";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    EXPECT_EQ(captureStdout([&] { decode(root, buffer.data()); }), "\nDecoded Text: ba\n");
+    freeHuffmanCodes(codes);
+    freeHuffmanTree(root);
+}
+
 TEST(HuffmanDecode, SkipsOtherCharactersAndAnUnfinishedCode) {
     // a = 0, b = 10, c = 11
     Node* inner = newNode(0, 2);
@@ -181,6 +216,53 @@ TEST(HuffmanLookup, StoresEachCodeOnceAndReturnsItAgain) {
     EXPECT_EQ(getHuffmanCode(root, 'z', arr, 0, codes), nullptr);
     freeHuffmanTree(root);
     freeHuffmanCodes(codes);
+}
+
+// With an empty table the code is computed by walking the tree: following
+// its bits from the root must end at the leaf of that byte. Each byte is
+// looked up in a table of its own, then all of them in one table.
+TEST(HuffmanLookup, ComputesTheCodeThatTheLeafsPathSpells) {
+    const std::string text = "abracadabra";
+    Node* root = treeFor(text);
+    auto leafReachedBy = [&](const char* bits) -> const Node* {
+        const Node* node = root;
+        for (const char* bit = bits; *bit != '\0' && node != nullptr; bit++) {
+            EXPECT_TRUE(*bit == '0' || *bit == '1') << bits;
+            node = *bit == '0' ? node->left : node->right;
+        }
+        return node != nullptr && isLeaf(node) ? node : nullptr;
+    };
+    char* shared[256] = {};
+    int arr[256];
+    for (const char byte : std::string("abrcd")) {
+        SCOPED_TRACE(std::string("byte ") + byte);
+        const unsigned char ch = static_cast<unsigned char>(byte);
+        char* codes[256] = {};
+        const char* code = getHuffmanCode(root, ch, arr, 0, codes);
+        ASSERT_NE(code, nullptr);
+        const Node* leaf = leafReachedBy(code);
+        ASSERT_NE(leaf, nullptr) << "code " << code << " ends inside the tree";
+        EXPECT_EQ(leaf->data, ch) << "code " << code;
+        EXPECT_EQ(codes[ch], code);
+        EXPECT_EQ(std::count(std::begin(codes), std::end(codes), nullptr), 255)
+            << "only the byte looked up gets a code";
+
+        const char* again = getHuffmanCode(root, ch, arr, 0, shared);
+        ASSERT_NE(again, nullptr);
+        EXPECT_STREQ(again, code);
+        freeHuffmanCodes(codes);
+    }
+    freeHuffmanCodes(shared);
+    freeHuffmanTree(root);
+
+    // A tree of one leaf: the byte's code is the one bit "0".
+    Node* leaf = treeFor("xxxx");
+    char* codes[256] = {};
+    const char* code = getHuffmanCode(leaf, 'x', arr, 0, codes);
+    ASSERT_NE(code, nullptr);
+    EXPECT_STREQ(code, "0");
+    freeHuffmanCodes(codes);
+    freeHuffmanTree(leaf);
 }
 
 TEST(HuffmanRelease, IsHarmlessOnNullAndWhenRepeated) {

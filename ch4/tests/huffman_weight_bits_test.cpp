@@ -1,7 +1,7 @@
 // Tests of the Huffman weight codes and the bit-string decoder, on trees
 // other than the built-in one: input order, unfinished and non-binary bit
-// strings, the tree of one leaf, codes that do not fit the buffer, and the
-// optimal weighted code length of generated weights.
+// strings, weights of 0, the tree of one leaf, codes that do not fit the
+// buffer, and the optimal weighted code length of generated weights.
 
 #include <algorithm>
 #include <random>
@@ -118,6 +118,14 @@ TEST(HuffmanWeightCodes, DecodesWhatTheBitsReachAndNothingForAnUnfinishedCode) {
         SCOPED_TRACE(std::string("bits \"") + c.bits + "\"");
         EXPECT_EQ(decoded(root, c.bits), decodedWeights(c.weights));
     }
+    freeTree(root);
+}
+
+// Two weights of 0 are the lightest and join first, under the '0' branch.
+TEST(HuffmanWeightCodes, WeightsOf0GetCodesLikeAnyOther) {
+    Node* root = treeOf({0, 5, 0});
+    EXPECT_EQ(codeListing(root), "权重: 0, 编码: 00\n权重: 0, 编码: 01\n权重: 5, 编码: 1\n");
+    EXPECT_EQ(decoded(root, "00011"), decodedWeights({0, 0, 5}));
     freeTree(root);
 }
 

@@ -1,6 +1,7 @@
-// Tests of the ratio knapsack's sort on item lists other than the built-in
-// one: the order it leaves equal ratios in, and whole records in descending
-// ratio on generated items.
+// Tests of the ratio knapsack on item lists other than the built-in one:
+// the order the sort leaves equal ratios in, whole records in descending
+// ratio on generated items, the greedy pass (exact fits, items passed over
+// and later ones taken), and items of weight 0.
 
 #include <random>
 #include <string>
@@ -12,4 +13,5 @@
 #include "ratio_pack_seven.cpp"
 #undef main
 
+#include "pack_greedily_cases.h"
 #include "sort_items_cases.h"
