@@ -27,16 +27,22 @@ int RecursionHalfSearch(const int a[], int left, int right, int key) {
     return RecursionHalfSearch(a, left, middle - 1, key);
 }
 
+// Prints the outcome of a search: the index found, or that there is none
+// (index -1).
+void report(int index) {
+    if (index == -1) {
+        puts("Element not found");
+    } else {
+        printf("Element found at index %d\n", index);
+    }
+}
+
 int main() {
     const int a[] = {1, 3, 5, 7, 9};
     const int size = 5;
     const int key = 7;
 
     int index = RecursionHalfSearch(a, 0, size - 1, key);
-    if (index == -1) {
-        puts("Element not found");
-    } else {
-        printf("Element found at index %d\n", index);
-    }
+    report(index);
     return 0;
 }

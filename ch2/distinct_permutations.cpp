@@ -62,11 +62,17 @@ void permutation(int arr[], int size, int n) {
     }
 }
 
+// Sorts the size elements of arr ascending, then prints each distinct
+// arrangement of them once; arr is left sorted.
+void printDistinctPermutations(int arr[], int size) {
+    exchangeSort(arr, size);
+    permutation(arr, size, 0);
+}
+
 int main() {
     int arr[] = {1, 2, 2, 3};
     int size = 4;
 
-    exchangeSort(arr, size);
-    permutation(arr, size, 0);
+    printDistinctPermutations(arr, size);
     return 0;
 }

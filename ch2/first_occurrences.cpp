@@ -10,16 +10,23 @@
 
 #include <cstdio>
 
-int main() {
-    const int arr[10] = {2, 5, 3, 5, 1, 2, 6, 7, 8, 9};
+// Prints each value of arr[0] .. arr[n - 1] (each from 0 to 9) the first
+// time it appears, in list order.
+void printFirstOccurrences(const int arr[], int n) {
     bool used[10] = {false};
 
-    for (int i = 0; i < 10; i++) {
+    for (int i = 0; i < n; i++) {
         int v = arr[i];
         if (!used[v]) {
             printf("First occurrence of %d\n", v);
             used[v] = true;
         }
     }
+}
+
+int main() {
+    const int arr[10] = {2, 5, 3, 5, 1, 2, 6, 7, 8, 9};
+
+    printFirstOccurrences(arr, 10);
     return 0;
 }

@@ -10,14 +10,11 @@
 
 #include <cstdio>
 
-int main() {
-    const int matrix1[3][3] = {{1, 2, 3}, {3, 4, 5}, {3, 4, 5}};
-    const int matrix2[3][3] = {{4, 5, 6}, {6, 7, 8}, {6, 7, 8}};
-    int result[3][3] = {{0}};
-    int n = 3;
+// Writes the product of the leading n x n blocks of matrix1 and matrix2
+// (n at most 3) into result, each element reset to 0 before its sum is
+// formed, and returns the number of scalar multiplications made: n^3.
+int multiplyCounting(const int matrix1[3][3], const int matrix2[3][3], int result[3][3], int n) {
     int count = 0;
-
-    // The whole product is formed before anything is printed.
     for (int i = 0; i < n; i++) {
         for (int j = 0; j < n; j++) {
             result[i][j] = 0;
@@ -27,6 +24,17 @@ int main() {
             }
         }
     }
+    return count;
+}
+
+int main() {
+    const int matrix1[3][3] = {{1, 2, 3}, {3, 4, 5}, {3, 4, 5}};
+    const int matrix2[3][3] = {{4, 5, 6}, {6, 7, 8}, {6, 7, 8}};
+    int result[3][3] = {{0}};
+    int n = 3;
+
+    // The whole product is formed before anything is printed.
+    int count = multiplyCounting(matrix1, matrix2, result, n);
 
     for (int i = 0; i < n; i++) {
         for (int j = 0; j < n; j++) {

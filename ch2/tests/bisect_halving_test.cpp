@@ -1,5 +1,6 @@
 // Tests of the recursive binary search on arrays other than the built-in
-// one, against a linear scan.
+// one, against a linear scan; the index among repeats, the ends of a range
+// and the keys just outside it, with the line reported for each.
 
 #include <algorithm>
 #include <random>
@@ -8,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "capture.h"
 #include "random_cases.h"
 
 #define main bisect_halving_main
 #include "bisect_halving.cpp"
 #undef main
+
+using testsupport::captureStdout;
 
 TEST(BisectHalving, FindsTheBuiltInValuesAndMissesTheOthers) {
     const int a[] = {1, 3, 5, 7, 9};
@@ -45,5 +49,59 @@ TEST(BisectHalving, AgreesWithALinearScanOnEveryRange) {
                 EXPECT_EQ(a[static_cast<size_t>(index)], key);
             }
         }
+    }
+}
+
+// The range 1 .. 5 of an array whose two slots outside it hold the keys just
+// below and just above the range, so a probe outside the range would find
+// them; the vector has exactly these slots, so the sanitizers also report a
+// read past either end of the array.
+TEST(BisectHalving, FindsBothEndsAndMissesJustOutsideWithoutLeavingTheRange) {
+    const std::vector<int> a = {0, 1, 3, 5, 7, 9, 10};
+    const struct {
+        int left;
+        int right;
+        int key;
+        int index;
+        const char* line;
+    } cases[] = {
+        {1, 5, 0, -1, "Element not found\n"},         // below the smallest, in the slot before
+        {1, 5, 1, 1, "Element found at index 1\n"},   // the first element
+        {1, 5, 4, -1, "Element not found\n"},         // between two elements
+        {1, 5, 9, 5, "Element found at index 5\n"},   // the last element
+        {1, 5, 10, -1, "Element not found\n"},        // above the largest, in the slot after
+        {0, 6, -1, -1, "Element not found\n"},        // the whole array: below its first slot
+        {0, 6, 0, 0, "Element found at index 0\n"},   // its first slot
+        {0, 6, 10, 6, "Element found at index 6\n"},  // its last slot
+        {0, 6, 11, -1, "Element not found\n"},        // above its last slot
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE("key " + std::to_string(test.key) + " over " + std::to_string(test.left) +
+                     " .. " + std::to_string(test.right));
+        const int index = RecursionHalfSearch(a.data(), test.left, test.right, test.key);
+        EXPECT_EQ(index, test.index);
+        EXPECT_EQ(captureStdout([index] { report(index); }), test.line);
+    }
+}
+
+// Among equal values the first probe that hits is returned, which need not
+// be the first occurrence.
+TEST(BisectHalving, AmongRepeatsReturnsTheFirstProbeThatHits) {
+    const struct {
+        std::vector<int> a;
+        int left;
+        int right;
+        int key;
+        int index;
+    } cases[] = {
+        {{1, 2, 2, 2}, 0, 3, 2, 1},              // the first probe, (0 + 3) / 2
+        {{2, 2, 2, 2, 2}, 0, 4, 2, 2},           // the first probe, not slot 0
+        {{1, 3, 3, 3, 3, 3, 3}, 0, 6, 3, 3},     // the first probe, not slot 1
+        {{1, 3, 3, 3, 3, 3, 3}, 4, 6, 3, 5},     // the middle of the range, not of the array
+        {{1, 1, 2, 2, 2, 2, 2, 2}, 0, 7, 1, 1},  // the second probe, after a larger value
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(RecursionHalfSearch(test.a.data(), test.left, test.right, test.key), test.index)
+            << "key " << test.key << " over " << test.left << " .. " << test.right;
     }
 }

@@ -1,6 +1,6 @@
 // Tests of the long multiplication and of the operand reader: products of
-// generated operands of 1 to 1000 digits against a reference, and the words
-// the reader accepts and refuses.
+// generated operands of 1 to 1000 digits against a reference, the words the
+// reader accepts and refuses, and the order of prompts and error messages.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "capture.h"
 #include "decimal_string_product_reference.h"
 #include "random_cases.h"
 
@@ -125,5 +127,41 @@ TEST(DecimalOperand, ReadsWordsOfDigitsAndRefusesEveryOtherWord) {
             EXPECT_EQ(std::string(word), test.words[k]) << "read " << k;
         }
         fclose(in);
+    }
+}
+
+// The dialogue as a terminal shows it: in the child, standard error is made
+// the same file as standard output, so the bytes of both keep the order in
+// which they were written. Each prompt comes before the message about its
+// operand, although the prompt ends without a newline.
+TEST(DecimalDialogue, WritesThePromptBeforeTheMessageAboutItsOperand) {
+    const std::string first = "输入第一个大整数: ";
+    const std::string second = "输入第二个大整数: ";
+    const std::string notDigits =
+        " operand is not a non-negative integer: it holds a character other than the digits 0 "
+        "to 9\n";
+    const struct {
+        std::string input;
+        std::string stream;
+    } cases[] = {
+        {"a\n", first + "The first" + notDigits},
+        {"", first + "The first operand is missing: the input ended before it\n"},
+        {std::string(1001, '7'),
+         first + "The first operand is too long: it has more than 1000 characters\n"},
+        {"12\n", first + second + "The second operand is missing: the input ended before it\n"},
+        {"12 3a\n", first + second + "The second" + notDigits},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE("input " + test.input.substr(0, 12));
+        auto child = testsupport::runInChild(
+            [] {
+                dup2(STDOUT_FILENO, STDERR_FILENO);
+                decimal_string_product_main();
+            },
+            test.input);
+        EXPECT_TRUE(child.exited);
+        EXPECT_EQ(child.status, 1);
+        EXPECT_EQ(child.out, test.stream);
+        EXPECT_EQ(child.err, "");
     }
 }

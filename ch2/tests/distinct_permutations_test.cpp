@@ -1,6 +1,7 @@
 // Tests of the distinct permutations on multisets other than the built-in
 // one: each distinct arrangement exactly once, as std::next_permutation
-// lists them, after the exchange sort.
+// lists them, after the exchange sort; the order of the whole listing from
+// unsorted input, and the ranges with nothing left to permute.
 
 #include <algorithm>
 #include <random>
@@ -71,4 +72,38 @@ TEST(DistinctPermutations, KnownCounts) {
     ASSERT_EQ(lines.size(), 12U);
     EXPECT_EQ(lines.front(), "1 1 2 3 ");
     EXPECT_EQ(captureStdout([&] { permutation(unsorted.data(), 0, 0); }), "\n");
+}
+
+// The whole listing from unsorted input: sorted first, then the arrangements
+// in the order of the exchange recursion (not lexicographic: 3 2 2 1 comes
+// before 3 2 1 2).
+TEST(DistinctPermutations, ListsUnsortedInputAfterSortingInTheRecursionsOrder) {
+    std::vector<int> arr = {3, 2, 2, 1};
+    const std::string out = captureStdout([&] { printDistinctPermutations(arr.data(), 4); });
+    EXPECT_EQ(out,
+              "1 2 2 3 \n1 2 3 2 \n1 3 2 2 \n2 1 2 3 \n2 1 3 2 \n2 2 1 3 \n"
+              "2 2 3 1 \n2 3 2 1 \n2 3 1 2 \n3 2 2 1 \n3 2 1 2 \n3 1 2 2 \n");
+    EXPECT_EQ(arr, std::vector<int>({1, 2, 2, 3})) << "the array is left sorted";
+}
+
+// Nothing left to permute: at the end the array is printed as it stands; a
+// start beyond the end prints nothing. Each vector holds exactly its values,
+// so the sanitizers see any read past them.
+TEST(DistinctPermutations, PrintsTheArrayAtTheEndAndNothingBeyondIt) {
+    const struct {
+        std::vector<int> arr;
+        int n;
+        const char* out;
+    } cases[] = {
+        {{3, 1, 2}, 3, "3 1 2 \n"},
+        {{3, 1, 2}, 4, ""},
+        {{}, 1, ""},
+    };
+    for (const auto& test : cases) {
+        std::vector<int> arr = test.arr;
+        const int size = static_cast<int>(arr.size());
+        EXPECT_EQ(captureStdout([&] { permutation(arr.data(), size, test.n); }), test.out)
+            << size << " elements from position " << test.n;
+        EXPECT_EQ(arr, test.arr);
+    }
 }

@@ -60,6 +60,10 @@ TEST(SwapPermutations, PrintsEveryPermutationOnceForSizesZeroToSix) {
 TEST(SwapPermutations, KeepsTheFixedPrefixAndRepeatsEqualValues) {
     EXPECT_EQ(permutationsOf({1, 2, 3, 4}, 2), "1 2 3 4 \n1 2 4 3 \n");
     EXPECT_EQ(permutationsOf({1, 2, 3}, 3), "1 2 3 \n");
+    // A start beyond the end prints nothing (the vector holds exactly the
+    // values, so the sanitizers see any read past them).
+    EXPECT_EQ(permutationsOf({1, 2, 3}, 4), "");
+    EXPECT_EQ(permutationsOf({}, 1), "");
     // Equal values are not told apart: 3! lines, each distinct one twice.
     EXPECT_EQ(permutationsOf({2, 2, 5}), "2 2 5 \n2 5 2 \n2 2 5 \n2 5 2 \n5 2 2 \n5 2 2 \n");
 }
