@@ -46,14 +46,15 @@ inline void watch(Function* function) {
 
 }  // namespace compare
 
+// Defined here, not inline: each tool is one translation unit, and the C
+// library's empty hooks must not be the ones linked.
 extern "C" {
-__attribute__((no_instrument_function)) inline void __cyg_profile_func_enter(void* function,
-                                                                             void*) {
+__attribute__((no_instrument_function, used)) void __cyg_profile_func_enter(void* function, void*) {
     if (function == compare::watchedFunction) {
         ++compare::watchedCalls;
     }
 }
-__attribute__((no_instrument_function)) inline void __cyg_profile_func_exit(void*, void*) {}
+__attribute__((no_instrument_function, used)) void __cyg_profile_func_exit(void*, void*) {}
 }
 
 namespace compare {
