@@ -272,7 +272,7 @@ def reference_curve(slope, anchor, x_top, y_top, samples=32):
 
 
 def svg(panels, contexts, columns=2, width=460, height=330):
-    margin_left, margin_right, margin_top, margin_bottom = 70, 20, 40, 45
+    margin_left, margin_right, margin_top, margin_bottom = 70, 50, 40, 45
     header = 62
     rows = max(1, math.ceil(len(panels) / columns))
     total_width = width * min(columns, max(1, len(panels)))
@@ -347,10 +347,11 @@ def svg(panels, contexts, columns=2, width=460, height=330):
                        f'points="{coordinates}" fill="none" stroke="#999" '
                        'stroke-width="1" stroke-dasharray="5,4"/>')
             end_x, end_y = x_at(curve[-1][0]), y_at(curve[-1][1])
-            if end_x > plot_left + plot_width - 40:
-                label_x, label_y, anchor = end_x - 4, end_y + 13, "end"
+            # Beside the plot where the line leaves it, clear of the data.
+            if curve[-1][0] < x_top * 0.999:
+                label_x, label_y, anchor = end_x, plot_top - 4, "middle"
             else:
-                label_x, label_y, anchor = end_x + 4, end_y + 11, "start"
+                label_x, label_y, anchor = end_x + 4, end_y + 4, "start"
             labels.append(f'<text class="reference-label" x="{label_x:.1f}" y="{label_y:.1f}" '
                        f'text-anchor="{anchor}" fill="#666" font-style="italic" stroke="white" '
                        'stroke-width="3" paint-order="stroke">'
