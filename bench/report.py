@@ -28,6 +28,14 @@ STANDARD_KEYS = {
     "cpu_time", "time_unit", "aggregate_name", "aggregate_unit", "error_occurred",
     "error_message", "label", "big_o", "rms",
 }
+# The costs a panel can be compared with, as functions of the size, and how
+# the picture labels them.
+SLOPES = {
+    "n": (lambda n: n, "n"),
+    "n log n": (lambda n: n * math.log2(n), "n log n"),
+    "n^2": (lambda n: n ** 2, "n\u00b2"),
+    "n^3": (lambda n: n ** 3, "n\u00b3"),
+}
 COLOURS = ["#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b",
            "#e377c2", "#17becf", "#7f7f7f", "#bcbd22"]
 
@@ -238,16 +246,6 @@ def size_label(value):
     return f"{value:.3g}"
 
 
-# The costs a panel can be compared with, as functions of the size, and how
-# the picture labels them.
-SLOPES = {
-    "n": (lambda n: n, "n"),
-    "n log n": (lambda n: n * math.log2(n), "n log n"),
-    "n^2": (lambda n: n ** 2, "n\u00b2"),
-    "n^3": (lambda n: n ** 3, "n\u00b3"),
-}
-
-
 def reference_curve(slope, anchor, x_top, y_top, samples=32):
     """Points (size, seconds) of a cost growing as slope from the anchor
     point (size, seconds) to where it leaves the axes at x_top or y_top."""
@@ -278,6 +276,13 @@ def svg(panels, contexts, columns=2, width=460, height=330):
     total_width = width * min(columns, max(1, len(panels)))
     total_height = header + height * rows
     facts = stamp(panels, contexts)
+    slopes = [slope for slope in SLOPES if any(slope in panel["slopes"] for panel in panels)]
+    dashed = ""
+    if slopes:
+        costs = [SLOPES[slope][1] for slope in slopes]
+        costs = ", ".join(costs[:-1]) + " or " + costs[-1] if len(costs) > 1 else costs[0]
+        dashed = (f" Dashed: how a cost of {costs} would grow from the first point"
+                  " of the panel.")
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{total_width}" '
            f'height="{total_height}" viewBox="0 0 {total_width} {total_height}" '
            'font-family="sans-serif" font-size="11">',
@@ -287,8 +292,7 @@ def svg(panels, contexts, columns=2, width=460, height=330):
            f'<text class="stamp" x="{total_width / 2:.1f}" y="37" text-anchor="middle" '
            f'fill="#444">{escape(measured_on(facts))}</text>',
            f'<text x="{total_width / 2:.1f}" y="53" text-anchor="middle" fill="#444">'
-           f'Each point is {escape(facts["runs"])}. Dashed: how a cost of n, n log n, '
-           'n\u00b2 or n\u00b3 would grow from the first point of the panel.</text>']
+           f'Each point is {escape(facts["runs"])}.{dashed}</text>']
     for index, panel in enumerate(panels):
         problem, methods = panel["problem"], panel["methods"]
         left = (index % columns) * width

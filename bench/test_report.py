@@ -115,7 +115,8 @@ class ReportTest(unittest.TestCase):
              ["each figure is the median of 5 timed runs.",
               "Measured on AMD EPYC, 15 CPUs, built with GNU 12.2.0, on 2026-12-20."],
              ["Measured on AMD EPYC, 15 CPUs, built with GNU 12.2.0, on 2026-12-20",
-              "Each point is the median of 5 timed runs."]),
+              "Each point is the median of 5 timed runs. Dashed: how a cost of n log n or "
+              "n\u00b2 would grow from the first point of the panel."]),
             ([HUFFMAN_FILE],
              ["each figure is a single timed run.",
               "Measured on an unknown CPU, 15 CPUs, built with an unknown compiler, "
@@ -127,7 +128,9 @@ class ReportTest(unittest.TestCase):
               "Measured on AMD EPYC, 15 CPUs / an unknown CPU, 15 CPUs, built with "
               "GNU 12.2.0, on 2026-12-20."],
              ["Measured on AMD EPYC, 15 CPUs / an unknown CPU, 15 CPUs, built with "
-              "GNU 12.2.0, on 2026-12-20", "Each point is the median of 1 to 5 timed runs."]),
+              "GNU 12.2.0, on 2026-12-20", "Each point is the median of 1 to 5 timed runs. "
+              "Dashed: how a cost of n log n or n\u00b2 would grow from the first point of "
+              "the panel."]),
         ]
         for paths, markdown_lines, svg_lines in cases:
             with self.subTest(results=[os.path.basename(p) for p in paths]):
@@ -137,7 +140,7 @@ class ReportTest(unittest.TestCase):
                 texts = [t.text for t in ElementTree.fromstring(picture).iter(SVG + "text")]
                 stamp = next(i for i, t in enumerate(texts) if t.startswith("Measured on"))
                 self.assertEqual(texts[stamp], svg_lines[0])
-                self.assertTrue(texts[stamp + 1].startswith(svg_lines[1]), texts[stamp + 1])
+                self.assertEqual(texts[stamp + 1], svg_lines[1])
 
     def test_svg_has_one_panel_per_problem_and_a_line_per_method(self):
         self.assertEqual(self.root.tag, SVG + "svg")
