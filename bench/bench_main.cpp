@@ -4,7 +4,8 @@
 // 0.1 s, and the report takes their median; flags given on the command line
 // come after the defaults, so they override them. The context gains the CPU
 // model (the first "model name" of /proc/cpuinfo) and the compiler that built
-// the benchmarks, which Google Benchmark does not record itself.
+// the benchmarks, which Google Benchmark does not record itself. Its own
+// cost is one read of /proc/cpuinfo before any case is timed.
 
 #include <cstdio>
 #include <cstring>
