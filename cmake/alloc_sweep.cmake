@@ -56,10 +56,10 @@ endif()
 #
 # PROGRAM, SHIM, ACTUAL (a folder for the captured runs), EXPECTED_EXIT,
 # EXPECTED_OUT or CHECKER, and optionally INPUT and EXPECTED_ERR, as for
-# golden.cmake.  First the program runs with the shim failing nothing: that
-# run must be the normal one (its report, its standard error, its exit
-# status) and the shim gives its count of allocations, N.  Then it runs N
-# more times, failing allocation n = 1 .. N.  Each of those runs must either
+# golden.cmake.  Run n fails allocation n; run 0 fails none: it must be the
+# normal run (its report, its standard error, its exit status), and the
+# shim's report of it gives the count of allocations, N.  Runs 1 .. N must
+# each either
 #   - end as the normal run did (the C and C++ runtimes do without some of
 #     their own allocations, such as a stream's buffer), or
 #   - write exactly "Memory allocation failed\n" to standard error and exit
@@ -67,13 +67,18 @@ endif()
 #     what it printed before it ran out, and nothing else.
 # Anything else (an abort, a crash, another message or status, a garbled
 # report) fails the sweep; every offending run is listed and its streams
-# stay in ACTUAL/<n>/.
+# stay in ACTUAL/<n>/.  The runs go in parallel batches: first runs 0, 1
+# and 2 (every run makes at least the runtimes' two allocations, the C++
+# exception pool and the output buffer), then up to batch_size at a time,
+# so that op_timing, of two allocations but 15 s a run, takes one run's
+# time.
 
 if(NOT DEFINED PROGRAM OR NOT DEFINED SHIM OR NOT DEFINED ACTUAL OR NOT DEFINED EXPECTED_EXIT
    OR (NOT DEFINED EXPECTED_OUT AND NOT DEFINED CHECKER))
   message(FATAL_ERROR "alloc_sweep.cmake needs PROGRAM, SHIM, ACTUAL, EXPECTED_EXIT, and "
                       "EXPECTED_OUT or CHECKER")
 endif()
+set(batch_size 8)
 
 file(REMOVE_RECURSE "${ACTUAL}")
 file(MAKE_DIRECTORY "${ACTUAL}")
@@ -86,25 +91,37 @@ if(DEFINED EXPECTED_ERR)
 endif()
 string(HEX "Memory allocation failed\n" failure_err)
 
-# Runs the program under the shim, failing allocation fail_at (0: none),
-# with its streams and the shim's report in ACTUAL/<fail_at>/; sets
-# run_status, run_out and run_err (the streams in hex), run_calls and
-# run_failed (from the report, empty when there is none).
-function(run_program fail_at)
-  set(dir "${ACTUAL}/${fail_at}")
-  file(MAKE_DIRECTORY "${dir}")
-  set(ENV{LD_PRELOAD} "${SHIM}")
-  set(ENV{ALLOC_FAIL_AT} "${fail_at}")
-  set(ENV{ALLOC_REPORT} "${dir}/report")
-  execute_process(
-    COMMAND "${PROGRAM}"
-    INPUT_FILE "${INPUT}"
-    OUTPUT_FILE "${dir}/stdout"
-    ERROR_FILE "${dir}/stderr"
-    RESULT_VARIABLE status)
-  unset(ENV{LD_PRELOAD})
-  unset(ENV{ALLOC_FAIL_AT})
-  unset(ENV{ALLOC_REPORT})
+# Runs the program under the shim once for each n of the arguments, all at
+# the same time, with the streams, the exit status and the shim's report
+# of run n in ACTUAL/<n>/.  The shell's status of a run ended by a signal
+# is 128 + the signal (134 for an abort).
+set(batch_script [[
+program=$1 shim=$2 input=$3 dir=$4
+shift 4
+for n; do
+  mkdir -p "$dir/$n"
+  (
+    ALLOC_FAIL_AT=$n ALLOC_REPORT="$dir/$n/report" LD_PRELOAD="$shim" \
+      "$program" <"$input" >"$dir/$n/stdout" 2>"$dir/$n/stderr"
+    echo $? >"$dir/$n/status"
+  ) &
+done
+wait
+]])
+function(run_batch)
+  execute_process(COMMAND sh -c "${batch_script}" sh "${PROGRAM}" "${SHIM}" "${INPUT}"
+                          "${ACTUAL}" ${ARGN}
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the runs of ${PROGRAM} could not be started (${status})")
+  endif()
+endfunction()
+
+# Reads run n: sets run_status, run_out and run_err (the streams in hex),
+# run_calls and run_failed (from the shim's report, empty without one).
+function(read_run n)
+  set(dir "${ACTUAL}/${n}")
+  file(STRINGS "${dir}/status" status LIMIT_COUNT 1)
   file(READ "${dir}/stdout" out HEX)
   file(READ "${dir}/stderr" err HEX)
   set(calls "")
@@ -123,16 +140,16 @@ function(run_program fail_at)
   set(run_failed "${failed}" PARENT_SCOPE)
 endfunction()
 
-# Sets report_ok: whether the standard output of run fail_at is the normal
+# Sets report_ok: whether the standard output of run n is the normal
 # report (the expected one, or one its checker accepts).
-function(check_report fail_at out)
+function(check_report n out)
   if(DEFINED CHECKER)
-    execute_process(COMMAND "${CHECKER}" "${ACTUAL}/${fail_at}/stdout"
+    execute_process(COMMAND "${CHECKER}" "${ACTUAL}/${n}/stdout"
                     OUTPUT_VARIABLE verdict ERROR_VARIABLE verdict RESULT_VARIABLE status)
     if(status EQUAL 0)
       set(report_ok TRUE PARENT_SCOPE)
     else()
-      message("---- run ${fail_at}: the report fails its check (${CHECKER}):\n${verdict}")
+      message("---- run ${n}: the report fails its check (${CHECKER}):\n${verdict}")
       set(report_ok FALSE PARENT_SCOPE)
     endif()
   else()
@@ -145,8 +162,10 @@ function(check_report fail_at out)
   endif()
 endfunction()
 
-# The normal run, which also counts the allocations.
-run_program(0)
+# The first batch, with the normal run, which gives the count.
+set(last 2)
+run_batch(0 1 2)
+read_run(0)
 set(normal_out "${run_out}")
 check_report(0 "${run_out}")
 if(NOT report_ok OR NOT run_err STREQUAL expected_err OR NOT run_status STREQUAL EXPECTED_EXIT
@@ -160,20 +179,27 @@ set(count "${run_calls}")
 set(offenders "")
 set(normal_ends 0)
 set(failure_ends 0)
-set(fail_ats "")
-if(count GREATER 0)
-  foreach(fail_at RANGE 1 ${count})
-    list(APPEND fail_ats ${fail_at})
-  endforeach()
-endif()
-foreach(fail_at IN LISTS fail_ats)
-  run_program(${fail_at})
-  file(READ "${ACTUAL}/${fail_at}/stderr" err_text LIMIT 300)
+set(n 1)
+while(n LESS_EQUAL count)
+  if(n GREATER last)
+    # The next batch.
+    math(EXPR last "${n} + ${batch_size} - 1")
+    if(last GREATER count)
+      set(last ${count})
+    endif()
+    set(batch "")
+    foreach(next RANGE ${n} ${last})
+      list(APPEND batch ${next})
+    endforeach()
+    run_batch(${batch})
+  endif()
+  read_run(${n})
+  file(READ "${ACTUAL}/${n}/stderr" err_text LIMIT 300)
   set(why "")
   if(run_failed STREQUAL "")
     string(CONCAT why "exit status ${run_status} and no shim report (the run did not end by "
                       "exit), standard error: ${err_text}")
-  elseif(NOT run_failed STREQUAL fail_at)
+  elseif(NOT run_failed STREQUAL n)
     # The runs are alike up to the failed call, so every one reaches it.
     set(why "the run made ${run_calls} calls and failed call ${run_failed}")
   elseif(run_status STREQUAL "1" AND run_err STREQUAL failure_err)
@@ -185,7 +211,7 @@ foreach(fail_at IN LISTS fail_ats)
       set(why "its standard output is not a prefix of the normal report")
     endif()
   elseif(run_status STREQUAL EXPECTED_EXIT AND run_err STREQUAL expected_err)
-    check_report(${fail_at} "${run_out}")
+    check_report(${n} "${run_out}")
     if(report_ok)
       math(EXPR normal_ends "${normal_ends} + 1")
     else()
@@ -195,16 +221,18 @@ foreach(fail_at IN LISTS fail_ats)
     set(why "exit status ${run_status}, standard error: ${err_text}")
   endif()
   if(NOT why STREQUAL "")
-    message("---- failing allocation ${fail_at} of ${count}: ${why}")
-    list(APPEND offenders ${fail_at})
+    message("---- failing allocation ${n} of ${count}: ${why}")
+    list(APPEND offenders ${n})
   endif()
-endforeach()
+  math(EXPR n "${n} + 1")
+endwhile()
 
 get_filename_component(program_name "${PROGRAM}" NAME)
 message("${program_name}: ${count} allocations; failing each, ${failure_ends} runs stopped with "
         "\"Memory allocation failed\" and status 1, ${normal_ends} ended normally")
 if(offenders)
   list(LENGTH offenders offending)
+  list(JOIN offenders ", " offenders)
   message(FATAL_ERROR "${offending} of the ${count} failed allocations of ${PROGRAM} end the run "
                       "otherwise (allocations ${offenders}); captured runs are in ${ACTUAL}")
 endif()
