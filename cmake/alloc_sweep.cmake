@@ -45,7 +45,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
                      -P "${COURSE_ALLOC_SWEEP_SCRIPT}")
     set_tests_properties(alloc.${name} PROPERTIES LABELS "${labels};alloc" TIMEOUT 600)
     if("slow" IN_LIST labels)
-      # A slow program is run a few times over: start its sweep first.
+      # The sweep of a slow program lasts as long as its run: start it first.
       set_tests_properties(alloc.${name} PROPERTIES COST 1000)
     endif()
   endfunction()
