@@ -200,12 +200,7 @@ compare::Outcome runParam(const Instance& instance, const Loading& reference) {
 #ifndef COMPARE_READER_ONLY
 int main(int argc, char** argv) {
     compare::Options options;
-    compare::Reader reader;
-    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
-    Instance instance;
-    if (!readInstance(reader, instance)) {
-        compare::refuse(problem, source, reader.error);
-    }
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
     const int n = static_cast<int>(instance.boxes.size());
     const Loading reference = bestLoading(instance);
 

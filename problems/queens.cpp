@@ -276,12 +276,7 @@ compare::Outcome runSpacing(int n) {
 #ifndef COMPARE_READER_ONLY
 int main(int argc, char** argv) {
     compare::Options options;
-    compare::Reader reader;
-    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
-    int n = 0;
-    if (!readInstance(reader, n)) {
-        compare::refuse(problem, source, reader.error);
-    }
+    const int n = compare::loadInstance(problem, argc, argv, options, readInstance);
     const Census reference = countSolutions(n);
     const long long traceLines = reference.partialBoards * n;
 

@@ -11,13 +11,8 @@
 #include "queens.cpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    compare::Reader reader;
-    reader.text.assign(reinterpret_cast<const char*>(data), size);
     int n = 0;
-    if (!readInstance(reader, n)) {
-        if (reader.error.rfind("line ", 0) != 0) {
-            abort();
-        }
+    if (!compare::fuzzRead(data, size, readInstance, n)) {
         return 0;
     }
     if (n < 1 || n > MAX_BOARD) {
