@@ -121,7 +121,8 @@ function(_course_golden_checks name chapter labels report_check)
       list(APPEND args "-DVALGRIND=${COURSE_VALGRIND}")
     endif()
     add_test(NAME ${test_name} COMMAND ${CMAKE_COMMAND} ${args} -P "${COURSE_GOLDEN_SCRIPT}")
-    set_tests_properties(${test_name} PROPERTIES LABELS "${labels};golden" TIMEOUT 600)
+    set_tests_properties(${test_name} PROPERTIES LABELS "${labels};golden" TIMEOUT 600
+                         FAIL_REGULAR_EXPRESSION "golden check failed: ")
   endforeach()
 endfunction()
 
