@@ -124,6 +124,7 @@ function(_course_golden_checks name chapter labels report_check)
     set_tests_properties(${test_name} PROPERTIES LABELS "${labels};golden" TIMEOUT 600
                          FAIL_REGULAR_EXPRESSION "golden check failed: ")
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY COURSE_TEST_LABELS ${labels} golden)
 endfunction()
 
 function(_course_unit_test program target labels)
@@ -132,8 +133,15 @@ function(_course_unit_test program target labels)
   target_link_libraries(${target} PRIVATE course_testsupport GTest::gtest GTest::gtest_main)
   target_precompile_headers(${target} REUSE_FROM course_test_pch)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${COURSE_TEST_BIN_DIR}")
-  gtest_discover_tests(${target} TEST_PREFIX "${program}." DISCOVERY_MODE PRE_TEST
-                       PROPERTIES LABELS "${labels};unit" TIMEOUT 600)
+  gtest_discover_tests(${target} TEST_PREFIX "${program}." DISCOVERY_MODE PRE_TEST)
+  # The labels go on the discovered cases in ctest's own context, after the
+  # discovery: gtest_discover_tests' PROPERTIES would split the list of labels
+  # into separate property names.
+  set(properties "${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake")
+  file(WRITE "${properties}" "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} "
+                             "PROPERTIES LABELS \"${labels};unit\" TIMEOUT 600)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties}")
+  set_property(GLOBAL APPEND PROPERTY COURSE_TEST_LABELS ${labels} unit)
 endfunction()
 
 # The fuzz target <chapter>/tests/<name>_fuzz.cpp defines
@@ -170,13 +178,27 @@ endfunction()
 
 # Checks of the collection as a whole: the README's catalog and the run
 # command's --list show exactly the programs the build knows, in course
-# order, and installing puts exactly those programs into bin/.
+# order, every test label (and every label the README names) selects some
+# test, and installing puts exactly those programs into bin/.
 function(course_add_collection_checks)
   get_property(programs GLOBAL PROPERTY COURSE_PROGRAMS)
   string(REPLACE ";" "," programs "${programs}")
+  get_property(labels GLOBAL PROPERTY COURSE_TEST_LABELS)
+  list(REMOVE_DUPLICATES labels)
+  string(REPLACE ";" "," labels "${labels}")
+  # Labels of tests this configuration does not build.
+  set(absent "")
+  if(NOT COURSE_UNIT_TESTS)
+    list(APPEND absent unit)
+  endif()
+  if(NOT COURSE_FUZZ)
+    list(APPEND absent fuzz)
+  endif()
+  string(REPLACE ";" "," absent "${absent}")
   add_test(NAME catalog
            COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
-                   -P "${COURSE_CATALOG_SCRIPT}")
+                   "-DLABELS=${labels}" "-DABSENT_LABELS=${absent}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
+                   "-DCTEST=${CMAKE_CTEST_COMMAND}" -P "${COURSE_CATALOG_SCRIPT}")
   set_tests_properties(catalog PROPERTIES LABELS "catalog")
   add_test(NAME install
            COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
