@@ -33,6 +33,7 @@
 set(COURSE_GOLDEN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/golden.cmake")
 set(COURSE_CATALOG_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/catalog.cmake")
 set(COURSE_INSTALL_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/install_check.cmake")
+set(COURSE_SCRIPTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/scripts_check.cmake")
 
 function(course_program name description)
   cmake_parse_arguments(PARSE_ARGV 2 arg "SLOW;REPORT_CHECK" "" "")
@@ -179,7 +180,8 @@ endfunction()
 # Checks of the collection as a whole: the README's catalog and the run
 # command's --list show exactly the programs the build knows, in course
 # order, every test label (and every label the README names) selects some
-# test, and installing puts exactly those programs into bin/.
+# test, installing puts exactly those programs into bin/, and the scripts
+# refuse what they do not know and name the packages they miss.
 function(course_add_collection_checks)
   get_property(programs GLOBAL PROPERTY COURSE_PROGRAMS)
   string(REPLACE ";" "," programs "${programs}")
@@ -204,4 +206,9 @@ function(course_add_collection_checks)
            COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
                    "-DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX}" -P "${COURSE_INSTALL_SCRIPT}")
   set_tests_properties(install PROPERTIES LABELS "catalog")
+  add_test(NAME scripts
+           COMMAND ${CMAKE_COMMAND} "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
+                   "-DWORK=${CMAKE_BINARY_DIR}/scripts-check" "-DCTEST=${CMAKE_CTEST_COMMAND}"
+                   -P "${COURSE_SCRIPTS_SCRIPT}")
+  set_tests_properties(scripts PROPERTIES LABELS "catalog")
 endfunction()
