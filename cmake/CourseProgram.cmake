@@ -33,6 +33,7 @@
 set(COURSE_GOLDEN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/golden.cmake")
 set(COURSE_CATALOG_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/catalog.cmake")
 set(COURSE_INSTALL_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/install_check.cmake")
+set(COURSE_SCRIPTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/scripts_check.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/alloc_sweep.cmake")
 
 function(course_program name description)
@@ -107,24 +108,48 @@ function(_course_golden_checks name chapter labels report_check)
     else()
       list(APPEND args "-DEXPECTED_OUT=${stem}.out")
     endif()
-    if(EXISTS "${stem}.in")
-      list(APPEND args "-DINPUT=${stem}.in")
-    endif()
-    if(EXISTS "${stem}.err")
-      list(APPEND args "-DEXPECTED_ERR=${stem}.err")
-    endif()
-    set(exit_status 0)
-    if(EXISTS "${stem}.exit")
-      file(STRINGS "${stem}.exit" exit_status LIMIT_COUNT 1)
-    endif()
-    list(APPEND args "-DEXPECTED_EXIT=${exit_status}")
-    if(COURSE_MEMCHECK)
-      list(APPEND args "-DVALGRIND=${COURSE_VALGRIND}")
-    endif()
-    add_test(NAME ${test_name} COMMAND ${CMAKE_COMMAND} ${args} -P "${COURSE_GOLDEN_SCRIPT}")
-    set_tests_properties(${test_name} PROPERTIES LABELS "${labels};golden" TIMEOUT 600)
+    course_golden_companions("${stem}" args)
+    course_golden_test(${test_name} "${labels}" ${args})
     course_alloc_sweep(${name} "${case}" "${labels}" ${args})
   endforeach()
+endfunction()
+
+# Appends to the list <out_var> the golden.cmake arguments that the
+# companions of the expected report <stem>.out give: .args (the command
+# line, one argument a line), .in, .err and .exit; and valgrind, in the
+# memcheck build.
+function(course_golden_companions stem out_var)
+  set(args ${${out_var}})
+  if(EXISTS "${stem}.args")
+    file(STRINGS "${stem}.args" program_args)
+    string(REPLACE ";" "\\;" program_args "${program_args}")
+    list(APPEND args "-DARGS=${program_args}")
+  endif()
+  if(EXISTS "${stem}.in")
+    list(APPEND args "-DINPUT=${stem}.in")
+  endif()
+  if(EXISTS "${stem}.err")
+    list(APPEND args "-DEXPECTED_ERR=${stem}.err")
+  endif()
+  set(exit_status 0)
+  if(EXISTS "${stem}.exit")
+    file(STRINGS "${stem}.exit" exit_status LIMIT_COUNT 1)
+  endif()
+  list(APPEND args "-DEXPECTED_EXIT=${exit_status}")
+  if(COURSE_MEMCHECK)
+    list(APPEND args "-DVALGRIND=${COURSE_VALGRIND}")
+  endif()
+  set(${out_var} ${args} PARENT_SCOPE)
+endfunction()
+
+# Registers the golden check <test_name> with the golden.cmake arguments
+# that follow the labels.
+function(course_golden_test test_name labels)
+  add_test(NAME ${test_name} COMMAND ${CMAKE_COMMAND} ${ARGN} -P "${COURSE_GOLDEN_SCRIPT}"
+           WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
+  set_tests_properties(${test_name} PROPERTIES LABELS "${labels};golden" TIMEOUT 600
+                       FAIL_REGULAR_EXPRESSION "golden check failed: ")
+  set_property(GLOBAL APPEND PROPERTY COURSE_TEST_LABELS ${labels} golden)
 endfunction()
 
 function(_course_unit_test program target labels)
@@ -133,8 +158,15 @@ function(_course_unit_test program target labels)
   target_link_libraries(${target} PRIVATE course_testsupport GTest::gtest GTest::gtest_main)
   target_precompile_headers(${target} REUSE_FROM course_test_pch)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${COURSE_TEST_BIN_DIR}")
-  gtest_discover_tests(${target} TEST_PREFIX "${program}." DISCOVERY_MODE PRE_TEST
-                       PROPERTIES LABELS "${labels};unit" TIMEOUT 600)
+  gtest_discover_tests(${target} TEST_PREFIX "${program}." DISCOVERY_MODE PRE_TEST)
+  # The labels go on the discovered cases in ctest's own context, after the
+  # discovery: gtest_discover_tests' PROPERTIES would split the list of labels
+  # into separate property names.
+  set(properties "${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake")
+  file(WRITE "${properties}" "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} "
+                             "PROPERTIES LABELS \"${labels};unit\" TIMEOUT 600)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties}")
+  set_property(GLOBAL APPEND PROPERTY COURSE_TEST_LABELS ${labels} unit)
 endfunction()
 
 # The fuzz target <chapter>/tests/<name>_fuzz.cpp defines
@@ -171,16 +203,36 @@ endfunction()
 
 # Checks of the collection as a whole: the README's catalog and the run
 # command's --list show exactly the programs the build knows, in course
-# order, and installing puts exactly those programs into bin/.
+# order, every test label (and every label the README names) selects some
+# test, installing puts exactly those programs into bin/, and the scripts
+# refuse what they do not know and name the packages they miss.
 function(course_add_collection_checks)
   get_property(programs GLOBAL PROPERTY COURSE_PROGRAMS)
   string(REPLACE ";" "," programs "${programs}")
+  get_property(labels GLOBAL PROPERTY COURSE_TEST_LABELS)
+  list(REMOVE_DUPLICATES labels)
+  string(REPLACE ";" "," labels "${labels}")
+  # Labels of tests this configuration does not build.
+  set(absent "")
+  if(NOT COURSE_UNIT_TESTS)
+    list(APPEND absent unit)
+  endif()
+  if(NOT COURSE_FUZZ)
+    list(APPEND absent fuzz)
+  endif()
+  string(REPLACE ";" "," absent "${absent}")
   add_test(NAME catalog
            COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
-                   -P "${COURSE_CATALOG_SCRIPT}")
+                   "-DLABELS=${labels}" "-DABSENT_LABELS=${absent}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
+                   "-DCTEST=${CMAKE_CTEST_COMMAND}" -P "${COURSE_CATALOG_SCRIPT}")
   set_tests_properties(catalog PROPERTIES LABELS "catalog")
   add_test(NAME install
            COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
                    "-DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX}" -P "${COURSE_INSTALL_SCRIPT}")
   set_tests_properties(install PROPERTIES LABELS "catalog")
+  add_test(NAME scripts
+           COMMAND ${CMAKE_COMMAND} "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
+                   "-DWORK=${CMAKE_BINARY_DIR}/scripts-check" "-DCTEST=${CMAKE_CTEST_COMMAND}"
+                   -P "${COURSE_SCRIPTS_SCRIPT}")
+  set_tests_properties(scripts PROPERTIES LABELS "catalog")
 endfunction()

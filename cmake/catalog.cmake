@@ -1,6 +1,12 @@
 # Catalog check, run as `cmake -P catalog.cmake`: the README's catalog table
 # and `run --list` must show exactly the programs of the build (PROGRAMS, a
 # comma-separated list of chapter/name in course order), in the same order.
+# And each label the build gives its tests (LABELS, comma-separated), and
+# each label the README names (in "-L <label>" or "label `<label>`") but
+# ABSENT_LABELS, must select at least one test of the build tree BUILD_DIR,
+# as `CTEST -N -L` sees it.
+
+cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "," ";" programs "${PROGRAMS}")
 set(failed FALSE)
@@ -40,6 +46,33 @@ if(BASH)
     list(APPEND listed "${entry}")
   endforeach()
   expect_same_programs("run --list" "${listed}")
+endif()
+
+if(DEFINED LABELS)
+  string(REPLACE "," ";" labels "${LABELS}")
+  string(REPLACE "," ";" absent "${ABSENT_LABELS}")
+  file(STRINGS "${SOURCE_DIR}/README.md" mentions REGEX "-L [a-z0-9_]+|label `[a-z0-9_]+`")
+  foreach(line IN LISTS mentions)
+    string(REGEX MATCHALL "-L [a-z0-9_]+|label `[a-z0-9_]+`" found "${line}")
+    foreach(mention IN LISTS found)
+      string(REGEX REPLACE "^(-L |label `)([a-z0-9_]+)`?$" "\\2" label "${mention}")
+      if(NOT label IN_LIST absent)
+        list(APPEND labels "${label}")
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES labels)
+  foreach(label IN LISTS labels)
+    execute_process(COMMAND "${CTEST}" --test-dir "${BUILD_DIR}" -N -L "^${label}$"
+                    OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT listing MATCHES "Total Tests: ([0-9]+)")
+      message("---- ctest -N -L ${label} failed with status ${status}:\n${listing}")
+      set(failed TRUE)
+    elseif(CMAKE_MATCH_1 EQUAL 0)
+      message("---- the label ${label} selects no test (ctest -N -L ${label})")
+      set(failed TRUE)
+    endif()
+  endforeach()
 endif()
 
 if(failed)

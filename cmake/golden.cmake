@@ -11,6 +11,13 @@
 # that state times.  With VALGRIND, the program runs under memcheck and any
 # error or leak fails the check.  The captured streams stay in the folder
 # ACTUAL for inspection.
+#
+# Each fault prints a plain line starting "golden check failed: " and then
+# what shows it (a unified diff, the memcheck log).  The script itself ends
+# normally, since message(FATAL_ERROR) would frame the verdict as an error
+# of the build: the test fails on that line (its FAIL_REGULAR_EXPRESSION).
+
+cmake_minimum_required(VERSION 3.25)
 
 foreach(required IN ITEMS PROGRAM ACTUAL EXPECTED_EXIT)
   if(NOT DEFINED ${required})
@@ -42,7 +49,8 @@ if(VALGRIND)
   set(valgrind_log "${ACTUAL}/valgrind.log")
   set(command "${VALGRIND}" --quiet --error-exitcode=101 --leak-check=full
               --show-leak-kinds=${VALGRIND_LEAK_KINDS}
-              --errors-for-leak-kinds=${VALGRIND_LEAK_KINDS} "--log-file=${valgrind_log}" "${PROGRAM}" ${ARGS})
+              --errors-for-leak-kinds=${VALGRIND_LEAK_KINDS} "--log-file=${valgrind_log}"
+              "${PROGRAM}" ${ARGS})
 endif()
 
 # The processor time the run used, user and system, in seconds, for checkers
@@ -82,8 +90,40 @@ if(measure_cpu)
 endif()
 
 find_program(DIFF diff)
-find_program(CMP cmp)
+get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(failed FALSE)
+
+function(report_failure text)
+  message("golden check failed: ${text}")
+  set(failed TRUE PARENT_SCOPE)
+endfunction()
+
+# Sets out_var to the number of leading bytes the two files share, by
+# bisection over their hexadecimal text.
+function(common_prefix_bytes first second out_var)
+  file(READ "${first}" first_hex HEX)
+  file(READ "${second}" second_hex HEX)
+  string(LENGTH "${first_hex}" first_length)
+  string(LENGTH "${second_hex}" second_length)
+  if(first_length LESS second_length)
+    math(EXPR high "${first_length} / 2")
+  else()
+    math(EXPR high "${second_length} / 2")
+  endif()
+  set(low 0)
+  while(low LESS high)
+    math(EXPR middle "(${low} + ${high} + 1) / 2")
+    math(EXPR digits "${middle} * 2")
+    string(SUBSTRING "${first_hex}" 0 ${digits} first_prefix)
+    string(SUBSTRING "${second_hex}" 0 ${digits} second_prefix)
+    if(first_prefix STREQUAL second_prefix)
+      set(low ${middle})
+    else()
+      math(EXPR high "${middle} - 1")
+    endif()
+  endwhile()
+  set(${out_var} ${low} PARENT_SCOPE)
+endfunction()
 
 function(compare_stream stream expected actual)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${expected}" "${actual}"
@@ -91,13 +131,36 @@ function(compare_stream stream expected actual)
   if(NOT differ)
     return()
   endif()
-  message("---- ${stream} differs from the expected ${expected}")
-  if(CMP)
-    execute_process(COMMAND "${CMP}" "${expected}" "${actual}")
+  file(SIZE "${expected}" expected_size)
+  file(SIZE "${actual}" actual_size)
+  if("${expected}" STREQUAL "${empty}")
+    report_failure("${stream} is not empty (${actual_size} bytes)")
+    file(READ "${actual}" text)
+    string(REGEX REPLACE "\n$" "" text "${text}")
+    message("${text}")
+    set(failed TRUE PARENT_SCOPE)
+    return()
   endif()
+  common_prefix_bytes("${expected}" "${actual}" same)
+  math(EXPR first_difference "${same} + 1")
+  set(where "first difference at byte ${first_difference}")
+  if(same EQUAL expected_size)
+    string(APPEND where ", after the expected ${expected_size} bytes")
+  elseif(same EQUAL actual_size)
+    string(APPEND where ", where the output stops")
+  endif()
+  file(RELATIVE_PATH shown "${source_dir}" "${expected}")
+  if(shown MATCHES "^\\.\\./")
+    set(shown "${expected}")
+  endif()
+  report_failure("${stream} differs from ${shown} (${where})")
   if(DIFF)
+    # Through message(), so that the diff and the verdicts share one stream.
     execute_process(COMMAND "${DIFF}" -u --text --label "expected ${stream}"
-                            --label "actual ${stream}" "${expected}" "${actual}")
+                            --label "actual ${stream}" "${expected}" "${actual}"
+                    OUTPUT_VARIABLE difference)
+    string(REGEX REPLACE "\n$" "" difference "${difference}")
+    message("${difference}")
   else()
     file(READ "${actual}" text)
     message("actual ${stream}:\n${text}")
@@ -106,10 +169,13 @@ function(compare_stream stream expected actual)
 endfunction()
 
 if(DEFINED CHECKER)
-  execute_process(COMMAND "${CHECKER}" "${ACTUAL}/stdout" RESULT_VARIABLE verdict)
+  execute_process(COMMAND "${CHECKER}" "${ACTUAL}/stdout" RESULT_VARIABLE verdict
+                  OUTPUT_VARIABLE reasons ERROR_VARIABLE reasons)
   if(NOT verdict EQUAL 0)
-    message("---- standard output fails its report check (${CHECKER})")
-    set(failed TRUE)
+    get_filename_component(checker_name "${CHECKER}" NAME)
+    report_failure("standard output fails its report check (${checker_name})")
+    string(REGEX REPLACE "\n$" "" reasons "${reasons}")
+    message("${reasons}")
   endif()
 else()
   compare_stream("standard output" "${EXPECTED_OUT}" "${ACTUAL}/stdout")
@@ -117,17 +183,17 @@ endif()
 compare_stream("standard error" "${EXPECTED_ERR}" "${ACTUAL}/stderr")
 
 if(NOT "${status}" STREQUAL "${EXPECTED_EXIT}")
-  message("---- exit status: expected ${EXPECTED_EXIT}, got ${status}")
-  set(failed TRUE)
+  report_failure("exit status ${status}, expected ${EXPECTED_EXIT}")
 endif()
 if(VALGRIND)
   file(READ "${valgrind_log}" valgrind_report)
   if(NOT valgrind_report STREQUAL "")
-    message("---- valgrind memcheck reports:\n${valgrind_report}")
-    set(failed TRUE)
+    report_failure("valgrind memcheck reports errors")
+    string(REGEX REPLACE "\n+$" "" valgrind_report "${valgrind_report}")
+    message("${valgrind_report}")
   endif()
 endif()
 
 if(failed)
-  message(FATAL_ERROR "golden check of ${PROGRAM} failed; captured streams are in ${ACTUAL}")
+  message("the captured streams are in ${ACTUAL}")
 endif()
