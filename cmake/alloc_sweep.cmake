@@ -104,6 +104,7 @@ for n; do
     ALLOC_FAIL_AT=$n ALLOC_REPORT="$dir/$n/report" LD_PRELOAD="$shim" \
       "$program" <"$input" >"$dir/$n/stdout" 2>"$dir/$n/stderr"
     echo $? >"$dir/$n/status"
+    times >"$dir/$n/times"
   ) &
 done
 wait
@@ -144,6 +145,19 @@ endfunction()
 # report (the expected one, or one its checker accepts).
 function(check_report n out)
   if(DEFINED CHECKER)
+    # The processor time of the run, for checkers of reports that state
+    # times: the second line of the shell's times, user then system.
+    file(STRINGS "${ACTUAL}/${n}/times" times)
+    list(GET times 1 children)
+    set(tenths 0)
+    string(REGEX MATCHALL "[0-9]+m[0-9]+\\.[0-9]" parts "${children}")
+    foreach(part IN LISTS parts)
+      string(REGEX MATCH "^([0-9]+)m([0-9]+)\\.([0-9])$" part "${part}")
+      math(EXPR tenths "${tenths} + (${CMAKE_MATCH_1} * 60 + ${CMAKE_MATCH_2}) * 10 + ${CMAKE_MATCH_3}")
+    endforeach()
+    math(EXPR whole "${tenths} / 10")
+    math(EXPR tenth "${tenths} % 10")
+    file(WRITE "${ACTUAL}/${n}/cpu_seconds" "${whole}.${tenth}\n")
     execute_process(COMMAND "${CHECKER}" "${ACTUAL}/${n}/stdout"
                     OUTPUT_VARIABLE verdict ERROR_VARIABLE verdict RESULT_VARIABLE status)
     if(status EQUAL 0)

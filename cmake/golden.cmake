@@ -1,16 +1,16 @@
 # Golden-output check of one program, run as `cmake -P golden.cmake`.
 #
-# Runs PROGRAM as a real process, with the arguments ARGS (a list, none when
-# not given) and standard input from INPUT (empty when not given), and
-# compares its standard output with EXPECTED_OUT and its standard error with
-# EXPECTED_ERR (empty when not given) byte for byte, with no folding of line
-# ends or white space, and its exit status with EXPECTED_EXIT.  With CHECKER
-# instead of EXPECTED_OUT, the checker program judges the captured standard
-# output; where the system reports it (Linux), the processor time of the run
-# is written beside it, in seconds, to the file cpu_seconds, for reports
-# that state times.  With VALGRIND, the program runs under memcheck and any
-# error or leak fails the check.  The captured streams stay in the folder
-# ACTUAL for inspection.
+# Runs PROGRAM as a real process, with the arguments in ARGS_FILE (one a
+# line, none when not given) and standard input from INPUT (empty when not
+# given), and compares its standard output with EXPECTED_OUT and its
+# standard error with EXPECTED_ERR (empty when not given) byte for byte,
+# with no folding of line ends or white space, and its exit status with
+# EXPECTED_EXIT.  With CHECKER instead of EXPECTED_OUT, the checker program
+# judges the captured standard output; where the system reports it (Linux),
+# the processor time of the run is written beside it, in seconds, to the
+# file cpu_seconds, for reports that state times.  With VALGRIND, the
+# program runs under memcheck and any error or leak fails the check.  The
+# captured streams stay in the folder ACTUAL for inspection.
 #
 # Each fault prints a plain line starting "golden check failed: " and then
 # what shows it (a unified diff, the memcheck log).  The script itself ends
@@ -39,7 +39,11 @@ if(NOT DEFINED EXPECTED_ERR)
   set(EXPECTED_ERR "${empty}")
 endif()
 
-set(command "${PROGRAM}" ${ARGS})
+set(arguments "")
+if(DEFINED ARGS_FILE)
+  file(STRINGS "${ARGS_FILE}" arguments)
+endif()
+set(command "${PROGRAM}" ${arguments})
 # Every block still allocated at exit is an error, unless the caller names
 # fewer kinds of leak.
 if(NOT DEFINED VALGRIND_LEAK_KINDS)
@@ -50,7 +54,7 @@ if(VALGRIND)
   set(command "${VALGRIND}" --quiet --error-exitcode=101 --leak-check=full
               --show-leak-kinds=${VALGRIND_LEAK_KINDS}
               --errors-for-leak-kinds=${VALGRIND_LEAK_KINDS} "--log-file=${valgrind_log}"
-              "${PROGRAM}" ${ARGS})
+              "${PROGRAM}" ${arguments})
 endif()
 
 # The processor time the run used, user and system, in seconds, for checkers

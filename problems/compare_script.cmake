@@ -2,7 +2,7 @@
 # problem of problems/CMakeLists.txt, in order, with its programs and its
 # instance format; an unknown problem and an unknown option are refused
 # with a message and exit status 2, before anything is built.
-# Run as cmake -DSOURCE_DIR=... -DPROBLEMS=a,b,c -P compare_script.cmake.
+# Run as cmake -DSOURCE_DIR=<root> -DPROBLEMS=a,b,c -P compare_script.cmake.
 
 string(REPLACE "," ";" problems "${PROBLEMS}")
 set(script "${SOURCE_DIR}/compare")
