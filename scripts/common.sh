@@ -1,4 +1,5 @@
-# Shared by ./run, ./check, bench/run and .ci/run, which source it: the one
+# Shared by ./run, ./compare, ./check, bench/run and .ci/run, which source
+# it: the one
 # place that decides which Debian packages each CMake preset needs, which
 # build tool configures a new build folder (Ninja when it is installed) and
 # how many jobs build and test at once (every core, unless
@@ -146,4 +147,46 @@ course_workflow() {
         run | bench) ;;
         *) course_test "$preset" ;;
     esac
+}
+
+# The compiler's own lines of a build log: without the build tool's progress
+# lines ("[3/7] Building ...", "[ 50%] Linking ...", "ninja: ...").
+course_diagnostics() {
+    grep -v -E '^\[ *[0-9]+(/[0-9]+|%)\] |^(ninja|g?make)(\[[0-9]+\])?: |^Consolidate compiler generated dependencies|^-- ' "$1" || true
+}
+
+# course_build_programs INSTALL WHAT TARGET...: builds the targets in the
+# run preset, configuring it first (with the packages it needs checked, or
+# installed when INSTALL=1), for the command WHAT.  Only the build's
+# warnings are shown, on standard error: they do not stop a run, but
+# ./check treats them as errors.  Exits when the build fails.
+course_build_programs() {
+    local install=$1 what=$2
+    shift 2
+    local build_dir="$course_root/build/run" log warnings
+    log=$(mktemp)
+    if [[ $install -eq 1 || ! -f "$build_dir/CMakeCache.txt" ]]; then
+        course_require "$install" "$what" "$what --install-deps" run || exit 1
+    fi
+    if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
+        echo "$course_program: configuring and building for the first time..." >&2
+        if ! course_configure run >"$log" 2>&1; then
+            cat "$log" >&2
+            rm -f "$log"
+            echo "$course_program: configuring the build failed" >&2
+            exit 1
+        fi
+    fi
+    if ! course_build run --target "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        echo "$course_program: the build failed" >&2
+        exit 1
+    fi
+    warnings=$(course_diagnostics "$log")
+    rm -f "$log"
+    if [[ -n $warnings ]]; then
+        printf '%s: the build warns (./check fails on warnings):\n%s\n' "$course_program" \
+            "$warnings" >&2
+    fi
 }
