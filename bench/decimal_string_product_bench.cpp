@@ -41,6 +41,8 @@ void longMultiplication(benchmark::State& state) {
     }
 }
 
+const bool slopes = benchsupport::referenceSlopes("n^2");
+
 }  // namespace
 
 BENCHMARK(longMultiplication)

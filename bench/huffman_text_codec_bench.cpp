@@ -52,6 +52,8 @@ void encodeAndDecode(benchmark::State& state) {
     freeHuffmanTree(root);
 }
 
+const bool slopes = benchsupport::referenceSlopes("n");
+
 }  // namespace
 
 // Named problem/method; the size is appended.

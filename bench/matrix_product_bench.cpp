@@ -53,6 +53,8 @@ void plainProduct(benchmark::State& state) {
     multiply(state, tripleLoop);
 }
 
+const bool slopes = benchsupport::referenceSlopes("n^3");
+
 }  // namespace
 
 BENCHMARK(blockProduct)

@@ -1,11 +1,14 @@
 // The three quicksort partition schemes on the same inputs of 64 to 32768
-// values: random, already sorted, and all equal. Each call copies the input
-// and sorts the copy (the copy is linear, the sort at least n log n). Every
-// scheme takes the first value as its pivot, so a sorted input leaves one
-// side of each partition empty, and every scheme sends all values equal to
-// the pivot to one side, so equal values do the same: both cost n^2 / 2
-// comparisons and recursion as deep as the array is long.
+// values: random, already sorted, and all equal, with std::sort beside them
+// as what a library sort costs on the same machine. Each call copies the
+// input and sorts the copy (the copy is linear, the sort at least n log n).
+// Every scheme takes the first value as its pivot, so a sorted input leaves
+// one side of each partition empty, and every scheme sends all values equal
+// to the pivot to one side, so equal values do the same: both cost n^2 / 2
+// comparisons and recursion as deep as the array is long. std::sort stays
+// n log n on all three.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,6 +50,11 @@ struct Input {
     std::vector<int> (*make)(int n);
 };
 
+// The library sort, with the quicksorts' signature: sorts a[low..high].
+void librarySort(int a[], int low, int high) {
+    std::sort(a + low, a + high + 1);
+}
+
 std::vector<int> randomValues(int n) {
     return benchsupport::randomInts(static_cast<unsigned>(n), n, -1000000, 1000000);
 }
@@ -77,7 +85,8 @@ void sortCopies(benchmark::State& state, Sort sort, const Input& input) {
 const int registered = [] {
     const Method methods[] = {{"quicksort_two_pointer", two_pointer::quicksort},
                               {"quicksort_mark_scan", mark_scan::quickSort},
-                              {"quicksort_hole_fill", hole_fill::quickSort}};
+                              {"quicksort_hole_fill", hole_fill::quickSort},
+                              {"std::sort", librarySort}};
     const Input inputs[] = {{"Quicksort, random input (values)", randomValues},
                             {"Quicksort, sorted input (values)", sortedValues},
                             {"Quicksort, all values equal (values)", equalValues}};
@@ -95,5 +104,7 @@ const int registered = [] {
     }
     return 0;
 }();
+
+const bool slopes = benchsupport::referenceSlopes("n log n, n^2");
 
 }  // namespace

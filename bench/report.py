@@ -3,8 +3,13 @@
 
 Each benchmark is named "<problem>/<method>/<size>": one panel per problem,
 one line per method, the input size on the x axis and the time per call on
-the y axis, both logarithmic. User counters (such as "calls") become extra
-columns of the table.
+the y axis, both logarithmic and fitted to the panel's data. A case timed in
+several repetitions counts by the median of its runs. User counters (such as
+"calls") become extra columns of the table. Both outputs are stamped with
+the machine, compiler and date of the results' context ("cpu_model" and
+"compiler" are custom context the benchmarks add); a custom context
+"reference_slopes" (such as "n log n, n^2") draws those costs as dashed
+lines through the first point of each of that file's panels.
 
 Usage: report.py RESULT.json [RESULT.json ...] --markdown OUT.md --svg OUT.svg
 """
@@ -23,43 +28,127 @@ STANDARD_KEYS = {
     "cpu_time", "time_unit", "aggregate_name", "aggregate_unit", "error_occurred",
     "error_message", "label", "big_o", "rms",
 }
+# The costs a panel can be compared with, as functions of the size, and how
+# the picture labels them.
+SLOPES = {
+    "n": (lambda n: n, "n"),
+    "n log n": (lambda n: n * math.log2(n), "n log n"),
+    "n^2": (lambda n: n ** 2, "n\u00b2"),
+    "n^3": (lambda n: n ** 3, "n\u00b3"),
+}
 COLOURS = ["#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b",
            "#e377c2", "#17becf", "#7f7f7f", "#bcbd22"]
 
 
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    if len(ordered) % 2:
+        return ordered[middle]
+    return (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def counters_of(entry):
+    return {key: value for key, value in entry.items()
+            if key not in STANDARD_KEYS and not key.endswith("_per_second")
+            and isinstance(value, (int, float)) and not isinstance(value, bool)}
+
+
+def point_of(median_entry, runs):
+    """The figure of one case: its median aggregate when the results hold
+    one, else the median of its timed runs (a single run is its own)."""
+    if median_entry is not None:
+        return {"seconds": median_entry["real_time"] * TIME_UNITS[median_entry["time_unit"]],
+                "runs": int(median_entry.get("repetitions", 1)),
+                "counters": counters_of(median_entry)}
+    seconds = [e["real_time"] * TIME_UNITS[e["time_unit"]] for e in runs]
+    counters = {}
+    for key in counters_of(runs[0]):
+        counters[key] = median([e[key] for e in runs if key in e])
+    return {"seconds": median(seconds), "runs": len(runs), "counters": counters}
+
+
+def reference_slopes(path, context):
+    """The reference slopes a results file asks for in its context."""
+    text = context.get("reference_slopes", "")
+    slopes = [slope.strip() for slope in text.split(",") if slope.strip()]
+    for slope in slopes:
+        if slope not in SLOPES:
+            raise ValueError(f"{path}: unknown reference slope '{slope}' "
+                             f"(known: {', '.join(SLOPES)})")
+    return slopes
+
+
 def load(paths):
-    """Returns the panels in order of appearance:
-    [(problem, {method: {size: {"seconds": s, counter: value}}})]."""
+    """Returns the panels in order of appearance and the results' contexts:
+    ([{"problem": p, "methods": {method: {size: point}}, "slopes": [s]}],
+     [context]), a point being {"seconds": s, "runs": r, "counters": {c: v}}."""
     panels = {}
+    contexts = []
     for path in paths:
         with open(path, encoding="utf-8") as file:
             results = json.load(file)
-        entries = results.get("benchmarks", [])
-        has_median = any(e.get("aggregate_name") == "median" for e in entries)
-        for entry in entries:
+        context = results.get("context", {})
+        contexts.append(context)
+        slopes = reference_slopes(path, context)
+        medians, runs = {}, {}
+        for entry in results.get("benchmarks", []):
             if entry.get("error_occurred"):
                 continue
-            if has_median:
-                if entry.get("aggregate_name") != "median":
-                    continue
-                name = entry["run_name"]
-            else:
-                if entry.get("run_type", "iteration") != "iteration":
-                    continue
-                name = entry["name"]
+            name = entry.get("run_name", entry["name"])
+            kind = entry.get("run_type", "iteration")
+            if kind == "aggregate" and entry.get("aggregate_name") == "median":
+                medians[name] = entry
+                runs.setdefault(name, [])
+            elif kind == "iteration":
+                runs.setdefault(name, []).append(entry)
+        for name, timed in runs.items():
             parts = name.split("/")
             if len(parts) < 3:
                 raise ValueError(f"{path}: benchmark '{name}' is not named problem/method/size")
             problem = "/".join(parts[:-2])
             method = parts[-2]
             size = int(parts[-1])
-            point = {"seconds": entry["real_time"] * TIME_UNITS[entry["time_unit"]]}
-            for key, value in entry.items():
-                if (key not in STANDARD_KEYS and not key.endswith("_per_second")
-                        and isinstance(value, (int, float))):
-                    point[key] = value
-            panels.setdefault(problem, {}).setdefault(method, {})[size] = point
-    return list(panels.items())
+            panel = panels.setdefault(problem, {"problem": problem, "methods": {}, "slopes": []})
+            panel["slopes"] += [slope for slope in slopes if slope not in panel["slopes"]]
+            panel["methods"].setdefault(method, {})[size] = point_of(medians.get(name), timed)
+    return list(panels.values()), contexts
+
+
+def distinct(values):
+    return list(dict.fromkeys(values))
+
+
+def stamp(panels, contexts):
+    """What was measured where: {"machine", "compiler", "date", "runs"}, each
+    a short text; differing values of several results files are joined."""
+    machines = distinct(f"{c.get('cpu_model', 'an unknown CPU')}, {c['num_cpus']} CPUs"
+                        if "num_cpus" in c else c.get("cpu_model", "an unknown CPU")
+                        for c in contexts)
+    compilers = distinct(c["compiler"] for c in contexts if c.get("compiler"))
+    dates = sorted({c["date"][:10] for c in contexts if c.get("date")})
+    runs = sorted({point["runs"] for panel in panels for points in panel["methods"].values()
+                   for point in points.values()})
+    if runs == [1]:
+        runs_text = "a single timed run"
+    elif len(runs) == 1:
+        runs_text = f"the median of {runs[0]} timed runs"
+    else:
+        runs_text = f"the median of {runs[0]} to {runs[-1]} timed runs"
+    if not dates:
+        date_text = "an unknown date"
+    elif len(dates) == 1:
+        date_text = dates[0]
+    else:
+        date_text = f"{dates[0]} to {dates[-1]}"
+    return {"machine": " / ".join(machines) or "an unknown machine",
+            "compiler": " / ".join(compilers) or "an unknown compiler",
+            "date": date_text, "runs": runs_text}
+
+
+def measured_on(facts):
+    return (f"Measured on {facts['machine']}, built with {facts['compiler']}, "
+            f"on {facts['date']}")
 
 
 def format_seconds(seconds):
@@ -74,15 +163,19 @@ def format_count(value):
     return f"{value:.0f}" if float(value).is_integer() or value >= 100 else f"{value:.3g}"
 
 
-def markdown(panels, title="Benchmarks"):
+def markdown(panels, contexts, title="Benchmarks"):
+    facts = stamp(panels, contexts)
     lines = [f"# {title}", "",
-             "Time per call of each method, by input size (written by `bench/run`).", ""]
-    for problem, methods in panels:
+             "Time per call of each method, by input size (written by `bench/run`); "
+             f"each figure is {facts['runs']}.", "",
+             f"{measured_on(facts)}.", ""]
+    for panel in panels:
+        methods = panel["methods"]
         counters = sorted({key for points in methods.values() for point in points.values()
-                           for key in point if key != "seconds"})
+                           for key in point["counters"]})
         header = ["size"] + list(methods)
         header += [f"{method} {counter}" for counter in counters for method in methods]
-        lines += [f"## {problem}", "",
+        lines += [f"## {panel['problem']}", "",
                   "| " + " | ".join(header) + " |",
                   "|" + "---:|" * len(header)]
         sizes = sorted({size for points in methods.values() for size in points})
@@ -92,58 +185,125 @@ def markdown(panels, title="Benchmarks"):
                 row.append(format_seconds(points[size]["seconds"]) if size in points else "")
             for counter in counters:
                 for points in methods.values():
-                    value = points.get(size, {}).get(counter)
+                    value = points.get(size, {}).get("counters", {}).get(counter)
                     row.append("" if value is None else format_count(value))
             lines.append("| " + " | ".join(row) + " |")
         lines.append("")
     return "\n".join(lines)
 
 
+# Candidate ticks of a logarithmic axis, by rank: the powers of ten, then
+# their 2 and 5 multiples, then 3, then the other single digits.
+TICK_MANTISSAS = [(1,), (2, 5), (3,), (1.5, 4, 6, 7, 8, 9)]
+
+
 def log_axis(low, high):
-    """Bounds and ticks of a logarithmic axis that shows the values from low
-    to high: the bounds are the nearest powers of ten around them when they
-    span several decades, else the nearest 1-2-5 steps; the ticks are the
-    powers of ten between, or the 1-2-5 steps when fewer than three powers
-    of ten fall inside."""
-    steps = [m * 10.0 ** k for k in range(math.floor(math.log10(low)) - 1,
-                                          math.ceil(math.log10(high)) + 2) for m in (1, 2, 5)]
-    decades = [10.0 ** k for k in range(math.floor(math.log10(low)),
-                                        math.ceil(math.log10(high)) + 1)]
-    inside = [v for v in decades if low <= v <= high]
-    if len(inside) >= 3:
-        return decades[0], decades[-1], decades
-    bottom = max(v for v in steps if v <= low)
-    top = min(v for v in steps if v >= high)
-    if bottom == top:
-        top = min(v for v in steps if v > high)
-    return bottom, top, [v for v in steps if bottom <= v <= top]
+    """Bounds and ticks of a logarithmic axis fitted to the values from low
+    to high: the bounds lie a twenty-fifth of the span outside them (a
+    twentieth of a decade for a single value); the ticks are the powers of
+    ten inside, and when fewer than three, the ranks of TICK_MANTISSAS in
+    turn, each tick at least a twelfth of the axis away from the others."""
+    pad = math.log10(high / low) / 25 or 0.05
+    bottom, top = low / 10.0 ** pad, high * 10.0 ** pad
+    span = math.log10(top / bottom)
+    ticks = []
+    for mantissas in TICK_MANTISSAS:
+        if len(ticks) >= 3:
+            break
+        for k in range(math.floor(math.log10(bottom)), math.ceil(math.log10(top)) + 1):
+            for mantissa in mantissas:
+                value = mantissa * 10.0 ** k
+                if bottom <= value <= top and all(
+                        abs(math.log10(value / tick)) >= span / 12 for tick in ticks):
+                    ticks.append(value)
+    if len(ticks) < 2:
+        ticks = list(set(ticks) | {low, high})
+    return bottom, top, sorted(ticks)
+
+
+def size_ticks(sizes, bottom, top, ticks, pixels):
+    """The ticks of a size axis of the given length in pixels: the measured
+    sizes themselves when there are at most nine, leaving out any whose label
+    would come too close to the one before; else the generic ticks."""
+    sizes = sorted(set(sizes))
+    if len(sizes) > 9:
+        return ticks
+    per_decade = pixels / math.log10(top / bottom)
+    chosen = []
+    for size in sizes:
+        if chosen:
+            gap = math.log10(size / chosen[-1]) * per_decade
+            if gap < 3.5 * (len(size_label(size)) + len(size_label(chosen[-1]))) + 8:
+                continue
+        chosen.append(size)
+    return chosen
 
 
 def size_label(value):
     for suffix, scale in (("M", 1e6), ("k", 1e3)):
         if value >= scale:
-            return f"{value / scale:g}{suffix}"
-    return f"{value:g}"
+            return f"{value / scale:.3g}{suffix}"
+    return f"{value:.3g}"
 
 
-def svg(panels, columns=2, width=460, height=330):
-    margin_left, margin_right, margin_top, margin_bottom = 70, 20, 40, 45
+def reference_curve(slope, anchor, x_top, y_top, samples=32):
+    """Points (size, seconds) of a cost growing as slope from the anchor
+    point (size, seconds) to where it leaves the axes at x_top or y_top."""
+    grow = SLOPES[slope][0]
+    size0, seconds0 = anchor
+
+    def seconds_at(size):
+        return seconds0 * grow(size) / grow(size0)
+
+    end = x_top
+    if seconds_at(end) > y_top:
+        low, high = math.log(size0), math.log(x_top)
+        for _ in range(60):
+            middle = (low + high) / 2
+            if seconds_at(math.exp(middle)) > y_top:
+                high = middle
+            else:
+                low = middle
+        end = math.exp(low)
+    sizes = [size0 * (end / size0) ** (i / (samples - 1)) for i in range(samples)]
+    return [(size, seconds_at(size)) for size in sizes]
+
+
+def svg(panels, contexts, columns=2, width=460, height=330):
+    margin_left, margin_right, margin_top, margin_bottom = 70, 50, 40, 45
+    header = 62
     rows = max(1, math.ceil(len(panels) / columns))
     total_width = width * min(columns, max(1, len(panels)))
-    total_height = height * rows
+    total_height = header + height * rows
+    facts = stamp(panels, contexts)
+    slopes = [slope for slope in SLOPES if any(slope in panel["slopes"] for panel in panels)]
+    dashed = ""
+    if slopes:
+        costs = [SLOPES[slope][1] for slope in slopes]
+        costs = ", ".join(costs[:-1]) + " or " + costs[-1] if len(costs) > 1 else costs[0]
+        dashed = (f" Dashed: how a cost of {costs} would grow from the first point"
+                  " of the panel.")
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{total_width}" '
            f'height="{total_height}" viewBox="0 0 {total_width} {total_height}" '
            'font-family="sans-serif" font-size="11">',
-           f'<rect width="{total_width}" height="{total_height}" fill="white"/>']
-    for index, (problem, methods) in enumerate(panels):
+           f'<rect width="{total_width}" height="{total_height}" fill="white"/>',
+           f'<text x="{total_width / 2:.1f}" y="20" text-anchor="middle" font-size="14" '
+           'font-weight="bold">Time per call by input size, both axes logarithmic</text>',
+           f'<text class="stamp" x="{total_width / 2:.1f}" y="37" text-anchor="middle" '
+           f'fill="#444">{escape(measured_on(facts))}</text>',
+           f'<text x="{total_width / 2:.1f}" y="53" text-anchor="middle" fill="#444">'
+           f'Each point is {escape(facts["runs"])}.{dashed}</text>']
+    for index, panel in enumerate(panels):
+        problem, methods = panel["problem"], panel["methods"]
         left = (index % columns) * width
-        top = (index // columns) * height
+        top = header + (index // columns) * height
         plot_left, plot_top = left + margin_left, top + margin_top
         plot_width = width - margin_left - margin_right
         plot_height = height - margin_top - margin_bottom
         sizes = [s for points in methods.values() for s in points]
         times = [p["seconds"] for points in methods.values() for p in points.values()]
         x_bottom, x_top, x_ticks = log_axis(min(sizes), max(sizes))
+        x_ticks = size_ticks(sizes, x_bottom, x_top, x_ticks, plot_width)
         y_bottom, y_top, y_ticks = log_axis(min(times), max(times))
         x_low, x_high = math.log10(x_bottom), math.log10(x_top)
         y_low, y_high = math.log10(y_bottom), math.log10(y_top)
@@ -158,8 +318,10 @@ def svg(panels, columns=2, width=460, height=330):
         out.append(f'<g class="panel" data-problem="{escape(problem)}">')
         out.append(f'<text x="{left + width / 2:.1f}" y="{top + 22}" text-anchor="middle" '
                    f'font-size="13" font-weight="bold">{escape(problem)}</text>')
-        out.append(f'<rect x="{plot_left}" y="{plot_top}" width="{plot_width}" '
-                   f'height="{plot_height}" fill="none" stroke="#444"/>')
+        out.append(f'<rect class="plot" x="{plot_left}" y="{plot_top}" width="{plot_width}" '
+                   f'height="{plot_height}" fill="none" stroke="#444" '
+                   f'data-sizes="{x_bottom:.6g} {x_top:.6g}" '
+                   f'data-seconds="{y_bottom:.6g} {y_top:.6g}"/>')
         for tick in x_ticks:
             x = x_at(tick)
             out.append(f'<line x1="{x:.1f}" y1="{plot_top}" x2="{x:.1f}" '
@@ -177,6 +339,27 @@ def svg(panels, columns=2, width=460, height=330):
         out.append(f'<text x="{left + 14}" y="{plot_top + plot_height / 2:.1f}" '
                    f'text-anchor="middle" transform="rotate(-90 {left + 14} '
                    f'{plot_top + plot_height / 2:.1f})">time per call</text>')
+        first = next(iter(methods.values()))
+        labels = []
+        for slope in panel["slopes"]:
+            grows = [size for size in sorted(first) if SLOPES[slope][0](size) > 0]
+            if not grows:
+                continue
+            curve = reference_curve(slope, (grows[0], first[grows[0]]["seconds"]), x_top, y_top)
+            coordinates = " ".join(f"{x_at(n):.1f},{y_at(t):.1f}" for n, t in curve)
+            out.append(f'<polyline class="reference" data-slope="{escape(slope)}" '
+                       f'points="{coordinates}" fill="none" stroke="#999" '
+                       'stroke-width="1" stroke-dasharray="5,4"/>')
+            end_x, end_y = x_at(curve[-1][0]), y_at(curve[-1][1])
+            # Beside the plot where the line leaves it, clear of the data.
+            if curve[-1][0] < x_top * 0.999:
+                label_x, label_y, anchor = end_x, plot_top - 4, "middle"
+            else:
+                label_x, label_y, anchor = end_x + 4, end_y + 4, "start"
+            labels.append(f'<text class="reference-label" x="{label_x:.1f}" y="{label_y:.1f}" '
+                       f'text-anchor="{anchor}" fill="#666" font-style="italic" stroke="white" '
+                       'stroke-width="3" paint-order="stroke">'
+                       f'{escape(SLOPES[slope][1])}</text>')
         for number, (method, points) in enumerate(methods.items()):
             colour = COLOURS[number % len(COLOURS)]
             coordinates = " ".join(f"{x_at(size):.1f},{y_at(points[size]['seconds']):.1f}"
@@ -188,6 +371,12 @@ def svg(panels, columns=2, width=460, height=330):
                 out.append(f'<circle cx="{x_at(size):.1f}" '
                            f'cy="{y_at(points[size]["seconds"]):.1f}" r="2.5" '
                            f'fill="{colour}"/>')
+        out += labels
+        legend_width = 30 + 6.5 * max(len(method) for method in methods)
+        out.append(f'<rect x="{plot_left + 3}" y="{plot_top + 3}" width="{legend_width:.0f}" '
+                   f'height="{14 * len(methods) + 6}" fill="white" fill-opacity="0.85"/>')
+        for number, method in enumerate(methods):
+            colour = COLOURS[number % len(COLOURS)]
             legend_y = plot_top + 14 + 14 * number
             out.append(f'<line x1="{plot_left + 8}" y1="{legend_y - 4}" '
                        f'x2="{plot_left + 26}" y2="{legend_y - 4}" stroke="{colour}" '
@@ -204,14 +393,14 @@ def main(argv):
     parser.add_argument("--markdown", required=True, help="the table to write")
     parser.add_argument("--svg", required=True, help="the picture to write")
     args = parser.parse_args(argv)
-    panels = load(args.results)
+    panels, contexts = load(args.results)
     if not panels:
         print("report.py: no benchmark results in the input", file=sys.stderr)
         return 1
     with open(args.markdown, "w", encoding="utf-8") as file:
-        file.write(markdown(panels))
+        file.write(markdown(panels, contexts))
     with open(args.svg, "w", encoding="utf-8") as file:
-        file.write(svg(panels))
+        file.write(svg(panels, contexts))
     return 0
 
 

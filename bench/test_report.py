@@ -1,6 +1,11 @@
-"""The benchmark report generator turns a small recorded result into a
-well-formed Markdown table and SVG picture."""
+"""The benchmark report generator turns small recorded results into a
+well-formed Markdown table and SVG picture: medians of repeated runs, a
+stamp of the machine, compiler and date, axes fitted to each panel's data
+and dashed reference costs through each panel's first point."""
 
+import copy
+import json
+import math
 import os
 import subprocess
 import sys
@@ -9,13 +14,44 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-# Two recorded results: one plain, one with two repetitions of each case,
-# whose median is the figure to report.
-RECORDED = [os.path.join(HERE, "testdata", name)
-            for name in ("huffman_text_codec.json", "cargo_loading.json")]
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import report  # noqa: E402  (the module under test, beside this file)
+
+# Three recorded results: the quicksorts and std::sort on random input, five
+# repetitions of each case with their aggregates, from a build that records
+# the CPU model, the compiler and the reference slopes in the context; the
+# Huffman codec, one plain run each and the context of Google Benchmark
+# alone; the container loading, two repetitions of each case and a counter.
+QUICKSORT, HUFFMAN_FILE, LOADING_FILE = (
+    os.path.join(HERE, "testdata", name)
+    for name in ("quicksort_partitions.json", "huffman_text_codec.json", "cargo_loading.json"))
+RECORDED = [QUICKSORT, HUFFMAN_FILE, LOADING_FILE]
 SVG = "{http://www.w3.org/2000/svg}"
+SORTS = "Quicksort, random input (values)"
 HUFFMAN = "Huffman codec, encode + decode (text bytes)"
 LOADING = "Container loading (boxes)"
+
+
+def tables(markdown):
+    """{heading: [rows as lists of cells]} of a Markdown report."""
+    found, heading = {}, None
+    for line in markdown.splitlines():
+        if line.startswith("## "):
+            heading = line[3:]
+            found[heading] = []
+        elif line.startswith("|"):
+            found[heading].append([cell.strip() for cell in line.strip("|").split("|")])
+    return found
+
+
+def coordinates(points):
+    return [tuple(map(float, point.split(","))) for point in points.split()]
+
+
+def report_of(paths):
+    panels, contexts = report.load(paths)
+    return report.markdown(panels, contexts), report.svg(panels, contexts)
 
 
 class ReportTest(unittest.TestCase):
@@ -28,62 +64,197 @@ class ReportTest(unittest.TestCase):
                         "--markdown", cls.markdown_path, "--svg", cls.svg_path], check=True)
         with open(cls.markdown_path, encoding="utf-8") as file:
             cls.markdown = file.read()
+        cls.root = ElementTree.parse(cls.svg_path).getroot()
+        cls.panels = {g.get("data-problem"): g for g in cls.root.iter(SVG + "g")
+                      if g.get("class") == "panel"}
 
     @classmethod
     def tearDownClass(cls):
         cls.folder.cleanup()
 
-    def tables(self):
-        """{heading: [rows as lists of cells]} of the Markdown file."""
-        tables, heading = {}, None
-        for line in self.markdown.splitlines():
-            if line.startswith("## "):
-                heading = line[3:]
-                tables[heading] = []
-            elif line.startswith("|"):
-                self.assertTrue(line.endswith("|"), line)
-                tables[heading].append([cell.strip() for cell in line.strip("|").split("|")])
-        return tables
-
     def test_markdown_has_one_well_formed_table_per_problem(self):
-        tables = self.tables()
-        self.assertEqual(list(tables), [HUFFMAN, LOADING])
-        for heading, rows in tables.items():
+        found = tables(self.markdown)
+        self.assertEqual(list(found), [SORTS, HUFFMAN, LOADING])
+        for heading, rows in found.items():
             with self.subTest(heading=heading):
                 width = len(rows[0])
                 self.assertTrue(all(len(row) == width for row in rows))
                 self.assertTrue(all(cell == "---:" for cell in rows[1]))
-        huffman = tables[HUFFMAN]
-        self.assertEqual(huffman[0], ["size", "huffman_text_codec"])
-        self.assertEqual(huffman[2:], [["262144", "62.9 ms"], ["1048576", "164 ms"]])
-        loading = tables[LOADING]
-        self.assertEqual(loading[0], ["size", "cargo_fill_global", "cargo_fill_param",
-                                      "cargo_fill_global calls", "cargo_fill_param calls"])
-        # The medians of the repetitions, not each repetition or the mean.
-        self.assertEqual(loading[2:], [["8", "1.27 µs", "928 ns", "138", "200"],
-                                       ["16", "307 µs", "243 µs", "35040", "52558"]])
+        # std::sort is a column beside the quicksorts, on the same inputs.
+        # Each figure is the median aggregate of five repetitions, not their
+        # mean (two_pointer at 64: median 579 ns, mean 645 ns).
+        self.assertEqual(found[SORTS][0], ["size", "quicksort_two_pointer", "quicksort_mark_scan",
+                                           "quicksort_hole_fill", "std::sort"])
+        self.assertEqual(found[SORTS][2:], [["64", "579 ns", "416 ns", "578 ns", "299 ns"],
+                                            ["512", "8.06 µs", "5.54 µs", "6.91 µs", "4.38 µs"],
+                                            ["4096", "109 µs", "87.7 µs", "76.9 µs", "48.9 µs"]])
+        self.assertEqual(found[HUFFMAN][0], ["size", "huffman_text_codec"])
+        self.assertEqual(found[HUFFMAN][2:], [["262144", "62.9 ms"], ["1048576", "164 ms"]])
+        self.assertEqual(found[LOADING][0], ["size", "cargo_fill_global", "cargo_fill_param",
+                                             "cargo_fill_global calls", "cargo_fill_param calls"])
+        self.assertEqual(found[LOADING][2:], [["8", "1.27 µs", "928 ns", "138", "200"],
+                                              ["16", "307 µs", "243 µs", "35040", "52558"]])
+
+    def test_without_a_median_aggregate_the_median_of_the_runs_counts(self):
+        with open(QUICKSORT, encoding="utf-8") as file:
+            results = json.load(file)
+        runs_only = copy.deepcopy(results)
+        runs_only["benchmarks"] = [e for e in results["benchmarks"]
+                                   if e["run_type"] == "iteration"]
+        self.assertEqual(len(runs_only["benchmarks"]), 4 * 3 * 5)
+        with tempfile.NamedTemporaryFile("w", suffix=".json", encoding="utf-8") as file:
+            json.dump(runs_only, file)
+            file.flush()
+            markdown, _ = report_of([file.name])
+        self.assertEqual(tables(markdown)[SORTS], tables(self.markdown)[SORTS])
+
+    def test_the_report_is_stamped_with_machine_compiler_date_and_runs(self):
+        cases = [
+            # results, Markdown lines, then the two lines under the picture's title
+            ([QUICKSORT],
+             ["each figure is the median of 5 timed runs.",
+              "Measured on AMD EPYC, 15 CPUs, built with GNU 12.2.0, on 2026-12-20."],
+             ["Measured on AMD EPYC, 15 CPUs, built with GNU 12.2.0, on 2026-12-20",
+              "Each point is the median of 5 timed runs. Dashed: how a cost of n log n or "
+              "n\u00b2 would grow from the first point of the panel."]),
+            ([HUFFMAN_FILE],
+             ["each figure is a single timed run.",
+              "Measured on an unknown CPU, 15 CPUs, built with an unknown compiler, "
+              "on 2026-12-20."],
+             ["Measured on an unknown CPU, 15 CPUs, built with an unknown compiler, "
+              "on 2026-12-20", "Each point is a single timed run."]),
+            (RECORDED,
+             ["each figure is the median of 1 to 5 timed runs.",
+              "Measured on AMD EPYC, 15 CPUs / an unknown CPU, 15 CPUs, built with "
+              "GNU 12.2.0, on 2026-12-20."],
+             ["Measured on AMD EPYC, 15 CPUs / an unknown CPU, 15 CPUs, built with "
+              "GNU 12.2.0, on 2026-12-20", "Each point is the median of 1 to 5 timed runs. "
+              "Dashed: how a cost of n log n or n\u00b2 would grow from the first point of "
+              "the panel."]),
+        ]
+        for paths, markdown_lines, svg_lines in cases:
+            with self.subTest(results=[os.path.basename(p) for p in paths]):
+                markdown, picture = report_of(paths)
+                for line in markdown_lines:
+                    self.assertIn(line, markdown)
+                texts = [t.text for t in ElementTree.fromstring(picture).iter(SVG + "text")]
+                stamp = next(i for i, t in enumerate(texts) if t.startswith("Measured on"))
+                self.assertEqual(texts[stamp], svg_lines[0])
+                self.assertEqual(texts[stamp + 1], svg_lines[1])
 
     def test_svg_has_one_panel_per_problem_and_a_line_per_method(self):
-        root = ElementTree.parse(self.svg_path).getroot()
-        self.assertEqual(root.tag, SVG + "svg")
-        width, height = float(root.get("width")), float(root.get("height"))
-        panels = [g for g in root.iter(SVG + "g") if g.get("class") == "panel"]
-        self.assertEqual([p.get("data-problem") for p in panels], [HUFFMAN, LOADING])
-        lines = {p.get("data-problem"): [(s.get("data-method"), s.get("points"))
-                                         for s in p.iter(SVG + "polyline")] for p in panels}
+        self.assertEqual(self.root.tag, SVG + "svg")
+        width, height = float(self.root.get("width")), float(self.root.get("height"))
+        self.assertEqual(list(self.panels), [SORTS, HUFFMAN, LOADING])
+        lines = {problem: [(s.get("data-method"), s.get("points"))
+                           for s in panel.iter(SVG + "polyline") if s.get("class") == "series"]
+                 for problem, panel in self.panels.items()}
+        self.assertEqual([m for m, _ in lines[SORTS]], ["quicksort_two_pointer",
+                                                        "quicksort_mark_scan",
+                                                        "quicksort_hole_fill", "std::sort"])
         self.assertEqual([m for m, _ in lines[LOADING]],
                          ["cargo_fill_global", "cargo_fill_param"])
         for problem, series in lines.items():
             for method, points in series:
                 with self.subTest(problem=problem, method=method):
-                    coordinates = [tuple(map(float, p.split(","))) for p in points.split()]
-                    self.assertEqual(len(coordinates), 2)
+                    points = coordinates(points)
+                    self.assertEqual(len(points), 3 if problem == SORTS else 2)
                     self.assertTrue(all(0 <= x <= width and 0 <= y <= height
-                                        for x, y in coordinates))
+                                        for x, y in points))
                     # Larger input, larger x; longer time, smaller y.
-                    (x1, y1), (x2, y2) = coordinates
-                    self.assertLess(x1, x2)
-                    self.assertGreater(y1, y2)
+                    for (x1, y1), (x2, y2) in zip(points, points[1:]):
+                        self.assertLess(x1, x2)
+                        self.assertGreater(y1, y2)
+
+    def plot_of(self, problem):
+        """The plot area of a panel: its pixel rectangle and the data range of
+        each axis."""
+        rect = next(r for r in self.panels[problem].iter(SVG + "rect")
+                    if r.get("class") == "plot")
+        left, top = float(rect.get("x")), float(rect.get("y"))
+        return {"left": left, "top": top, "right": left + float(rect.get("width")),
+                "bottom": top + float(rect.get("height")),
+                "sizes": tuple(map(float, rect.get("data-sizes").split())),
+                "seconds": tuple(map(float, rect.get("data-seconds").split()))}
+
+    def test_each_panel_axes_fit_its_data(self):
+        panels, _ = report.load(RECORDED)
+        for panel in panels:
+            problem = panel["problem"]
+            with self.subTest(problem=problem):
+                plot = self.plot_of(problem)
+                points = [(size, point["seconds"]) for points in panel["methods"].values()
+                          for size, point in points.items()]
+                for axis, values in (("sizes", [s for s, _ in points]),
+                                     ("seconds", [t for _, t in points])):
+                    low, high = plot[axis]
+                    # Just around the data, by no more than a tenth of its
+                    # span (or a twentieth of a decade): the Huffman sizes,
+                    # 256k to 1M, once ran on an axis to 2M.
+                    margin = max(math.log10(max(values) / min(values)) / 10, 0.05)
+                    self.assertTrue(0 < math.log10(min(values) / low) <= margin)
+                    self.assertTrue(0 < math.log10(high / max(values)) <= margin)
+                series = [coordinates(s.get("points"))
+                          for s in self.panels[problem].iter(SVG + "polyline")
+                          if s.get("class") == "series"]
+                xs = [x for line in series for x, _ in line]
+                ys = [y for line in series for _, y in line]
+                self.assertTrue(plot["left"] < min(xs) < plot["left"] + 20)
+                self.assertTrue(plot["right"] - 20 < max(xs) < plot["right"])
+                self.assertTrue(plot["top"] < min(ys) < plot["top"] + 20)
+                self.assertTrue(plot["bottom"] - 20 < max(ys) < plot["bottom"])
+
+    def test_reference_slopes_run_from_the_first_point_to_the_edge(self):
+        grow = {"n log n": lambda n: n * math.log2(n), "n^2": lambda n: n * n}
+        labels = [t.text for t in self.panels[SORTS].iter(SVG + "text")
+                  if t.get("class") == "reference-label"]
+        self.assertEqual(labels, ["n log n", "n\u00b2"])
+        # Only the quicksorts' results ask for reference slopes.
+        for problem in (HUFFMAN, LOADING):
+            self.assertFalse([s for s in self.panels[problem].iter(SVG + "polyline")
+                              if s.get("class") == "reference"])
+        plot = self.plot_of(SORTS)
+
+        def data_at(x, y):
+            (n_low, n_high), (t_low, t_high) = plot["sizes"], plot["seconds"]
+            n = n_low * (n_high / n_low) ** ((x - plot["left"]) / (plot["right"] - plot["left"]))
+            t = t_low * (t_high / t_low) ** ((plot["bottom"] - y) / (plot["bottom"] - plot["top"]))
+            return n, t
+
+        first = next(s for s in self.panels[SORTS].iter(SVG + "polyline")
+                     if s.get("class") == "series")
+        references = [s for s in self.panels[SORTS].iter(SVG + "polyline")
+                      if s.get("class") == "reference"]
+        self.assertEqual([s.get("data-slope") for s in references], ["n log n", "n^2"])
+        for reference in references:
+            slope = reference.get("data-slope")
+            with self.subTest(slope=slope):
+                points = coordinates(reference.get("points"))
+                # Through the first point of the panel's first series.
+                self.assertEqual(points[0], coordinates(first.get("points"))[0])
+                n0, t0 = data_at(*points[0])
+                self.assertAlmostEqual(n0 / 64, 1, delta=0.01)
+                self.assertAlmostEqual(t0 / 579.2e-9, 1, delta=0.01)
+                for x, y in points:
+                    self.assertTrue(plot["left"] - 0.1 <= x <= plot["right"] + 0.1)
+                    self.assertTrue(plot["top"] - 0.1 <= y <= plot["bottom"] + 0.1)
+                    n, t = data_at(x, y)
+                    self.assertAlmostEqual(math.log10(t / t0),
+                                           math.log10(grow[slope](n) / grow[slope](n0)),
+                                           delta=0.005)
+                # Drawn on until it leaves the plot, at the right or at the top.
+                x, y = points[-1]
+                self.assertTrue(abs(x - plot["right"]) < 0.2 or abs(y - plot["top"]) < 0.2)
+
+    def test_an_unknown_reference_slope_is_refused(self):
+        with open(HUFFMAN_FILE, encoding="utf-8") as file:
+            results = json.load(file)
+        results["context"]["reference_slopes"] = "n, 2^n"
+        with tempfile.NamedTemporaryFile("w", suffix=".json", encoding="utf-8") as file:
+            json.dump(results, file)
+            file.flush()
+            with self.assertRaisesRegex(ValueError, r"unknown reference slope '2\^n'"):
+                report.load([file.name])
 
 
 if __name__ == "__main__":

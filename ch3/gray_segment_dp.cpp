@@ -13,6 +13,8 @@
 // segments, widening a running maximum), O(n) space.
 
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 // Bits needed to store the value: 1 for 0 and 1 (and anything negative),
@@ -94,7 +96,15 @@ void Out(int m, int min_len, const int l[], const int b[], const int p[]) {
     }
 }
 
+// Without memory the run cannot go on: say so and stop, instead of the
+// exception a failed vector allocation would throw.
+[[noreturn]] static void failAllocation() {
+    fprintf(stderr, "Memory allocation failed\n");
+    exit(1);
+}
+
 int main() {
+    std::set_new_handler(failAllocation);
     int p[9] = {4, 6, 5, 7, 129, 138, 1, 2, 3};
     int s[9] = {0};
     int l[9] = {0};

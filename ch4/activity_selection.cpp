@@ -11,6 +11,8 @@
 // O(n) space for one flag per activity.
 
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 // Marks in a the activities chosen among the n given by their start times s
@@ -36,7 +38,15 @@ int greedySelector(const int s[], const int f[], std::vector<bool>& a, int n) {
     return count;
 }
 
+// Without memory the run cannot go on: say so and stop, instead of the
+// exception a failed vector allocation would throw.
+[[noreturn]] static void failAllocation() {
+    fprintf(stderr, "Memory allocation failed\n");
+    exit(1);
+}
+
 int main() {
+    std::set_new_handler(failAllocation);
     const int s[] = {1, 3, 0, 5, 3, 5, 6, 8, 8, 2, 12};
     const int f[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
     const int n = 11;

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 struct Node {
@@ -227,6 +228,9 @@ void freeHuffmanCodes(char* codes[]) {
 }
 
 int main() {
+    // The encoded text is a vector: without memory for it the run ends as
+    // for a code string.
+    std::set_new_handler(failAllocation);
     const char text[] = "hello huffman coding";
 
     int freq[256] = {0};

@@ -15,6 +15,8 @@
 // choice arrays and the recursion depth of n + 1.
 
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
 struct Goods {
@@ -58,7 +60,15 @@ int dfs(const Goods* goodArr, int n, int totalWeight, int way[], int bestWay[], 
     return dfs(goodArr, n, totalWeight, way, bestWay, i + 1, currWeight, currValue, bestValue);
 }
 
+// Without memory the run cannot go on: say so and stop, instead of the
+// exception a failed vector allocation would throw.
+[[noreturn]] static void failAllocation() {
+    fprintf(stderr, "Memory allocation failed\n");
+    exit(1);
+}
+
 int main() {
+    std::set_new_handler(failAllocation);
     Goods goodArr[4] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}};
     int totalWeight = 8;
     int n = 4;

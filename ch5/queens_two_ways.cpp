@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 // 1 if the queen of row j shares neither a column nor a diagonal with the
@@ -84,7 +85,15 @@ void nQNoRec(int x[], int n) {
     }
 }
 
+// Without memory the run cannot go on: say so and stop, instead of the
+// exception a failed vector allocation would throw.
+[[noreturn]] static void failAllocation() {
+    fprintf(stderr, "Memory allocation failed\n");
+    exit(1);
+}
+
 int main() {
+    std::set_new_handler(failAllocation);
     int n = 6;
     // Slots 1 to n hold the queens; slot 0 is never used.
     std::vector<int> x(static_cast<size_t>(n) + 1);

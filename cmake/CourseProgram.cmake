@@ -33,6 +33,7 @@
 set(COURSE_GOLDEN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/golden.cmake")
 set(COURSE_CATALOG_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/catalog.cmake")
 set(COURSE_INSTALL_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/install_check.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/alloc_sweep.cmake")
 
 function(course_program name description)
   cmake_parse_arguments(PARSE_ARGV 2 arg "SLOW;REPORT_CHECK" "" "")
@@ -122,6 +123,7 @@ function(_course_golden_checks name chapter labels report_check)
     endif()
     add_test(NAME ${test_name} COMMAND ${CMAKE_COMMAND} ${args} -P "${COURSE_GOLDEN_SCRIPT}")
     set_tests_properties(${test_name} PROPERTIES LABELS "${labels};golden" TIMEOUT 600)
+    course_alloc_sweep(${name} "${case}" "${labels}" ${args})
   endforeach()
 endfunction()
 

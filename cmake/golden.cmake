@@ -33,11 +33,16 @@ if(NOT DEFINED EXPECTED_ERR)
 endif()
 
 set(command "${PROGRAM}" ${ARGS})
+# Every block still allocated at exit is an error, unless the caller names
+# fewer kinds of leak.
+if(NOT DEFINED VALGRIND_LEAK_KINDS)
+  set(VALGRIND_LEAK_KINDS all)
+endif()
 if(VALGRIND)
   set(valgrind_log "${ACTUAL}/valgrind.log")
   set(command "${VALGRIND}" --quiet --error-exitcode=101 --leak-check=full
-              --show-leak-kinds=all --errors-for-leak-kinds=all
-              "--log-file=${valgrind_log}" "${PROGRAM}" ${ARGS})
+              --show-leak-kinds=${VALGRIND_LEAK_KINDS}
+              --errors-for-leak-kinds=${VALGRIND_LEAK_KINDS} "--log-file=${valgrind_log}" "${PROGRAM}" ${ARGS})
 endif()
 
 # The processor time the run used, user and system, in seconds, for checkers

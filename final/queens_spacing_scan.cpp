@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 const int MIN_DISTANCE = 2;
@@ -82,7 +83,15 @@ void nQueenRec(int x[], int j, int n, int* foundSolution) {
     }
 }
 
+// Without memory the run cannot go on: say so and stop, instead of the
+// exception a failed vector allocation would throw.
+[[noreturn]] static void failAllocation() {
+    fprintf(stderr, "Memory allocation failed\n");
+    exit(1);
+}
+
 int main() {
+    std::set_new_handler(failAllocation);
     printf("Testing for solutions with MIN_DISTANCE = %d\n", MIN_DISTANCE);
     for (int n = 1; n <= 100; n++) {
         // Slot 0 stays unused, so that x[r] is the column of row r.

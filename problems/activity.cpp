@@ -168,12 +168,7 @@ std::vector<size_t> orderBy(const std::vector<int>& times) {
 #ifndef COMPARE_READER_ONLY
 int main(int argc, char** argv) {
     compare::Options options;
-    compare::Reader reader;
-    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
-    Instance instance;
-    if (!readInstance(reader, instance)) {
-        compare::refuse(problem, source, reader.error);
-    }
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
     const int n = static_cast<int>(instance.start.size());
     const int reference = n <= MAX_ENUMERATED ? largestCompatible(instance) : -1;
     const std::vector<size_t> byFinish = orderBy(instance.finish);

@@ -46,14 +46,15 @@ inline void watch(Function* function) {
 
 }  // namespace compare
 
+// Defined here, not inline: each tool is one translation unit, and the C
+// library's empty hooks must not be the ones linked.
 extern "C" {
-__attribute__((no_instrument_function)) inline void __cyg_profile_func_enter(void* function,
-                                                                             void*) {
+__attribute__((no_instrument_function, used)) void __cyg_profile_func_enter(void* function, void*) {
     if (function == compare::watchedFunction) {
         ++compare::watchedCalls;
     }
 }
-__attribute__((no_instrument_function)) inline void __cyg_profile_func_exit(void*, void*) {}
+__attribute__((no_instrument_function, used)) void __cyg_profile_func_exit(void*, void*) {}
 }
 
 namespace compare {
@@ -695,6 +696,37 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
     reader.line = 1;
     reader.lastLine = 1;
     return source;
+}
+
+// Reads the command line and the instance with read, or refuses them with
+// the message of the first problem found (exit status 2).
+template <typename Instance>
+inline Instance loadInstance(const Problem& problem, int argc, char** argv, Options& options,
+                             bool (*read)(Reader&, Instance&)) {
+    Reader reader;
+    std::string source = readCommandLine(problem, argc, argv, options, reader);
+    Instance instance{};
+    if (!read(reader, instance)) {
+        refuse(problem, source, reader.error);
+    }
+    return instance;
+}
+
+// For a reader's fuzz target: reads any bytes as an instance with read;
+// false when they are refused. A refusal that does not say what is wrong
+// (or, when namesLine, which line) aborts the run.
+template <typename Instance>
+inline bool fuzzRead(const void* data, size_t size, bool (*read)(Reader&, Instance&),
+                     Instance& instance, bool namesLine = true) {
+    Reader reader;
+    reader.text.assign(static_cast<const char*>(data), size);
+    if (read(reader, instance)) {
+        return true;
+    }
+    if (reader.error.empty() || (namesLine && reader.error.rfind("line ", 0) != 0)) {
+        abort();
+    }
+    return false;
 }
 
 // Runs every method and prints the table under its heading; returns the

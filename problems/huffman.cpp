@@ -174,12 +174,7 @@ compare::Outcome runPreorder(const Instance& instance, long long reference) {
 #ifndef COMPARE_READER_ONLY
 int main(int argc, char** argv) {
     compare::Options options;
-    compare::Reader reader;
-    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
-    Instance instance;
-    if (!readInstance(reader, instance)) {
-        compare::refuse(problem, source, reader.error);
-    }
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
     const long long reference = testsupport::optimalCodeLength(instance.counts);
     const size_t bytes = instance.text.size();
 

@@ -297,12 +297,7 @@ compare::Outcome runGreedy(const Instance& instance, int reference, Ratios compu
 #ifndef COMPARE_READER_ONLY
 int main(int argc, char** argv) {
     compare::Options options;
-    compare::Reader reader;
-    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
-    Instance instance;
-    if (!readInstance(reader, instance)) {
-        compare::refuse(problem, source, reader.error);
-    }
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
     const int n = static_cast<int>(instance.weights.size());
     const int reference = optimum(instance);
 

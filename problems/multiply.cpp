@@ -175,12 +175,7 @@ compare::Outcome runSplit(const Instance& instance, const std::string& reference
 #ifndef COMPARE_READER_ONLY
 int main(int argc, char** argv) {
     compare::Options options;
-    compare::Reader reader;
-    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
-    Instance instance;
-    if (!readInstance(reader, instance)) {
-        compare::refuse(problem, source, reader.error);
-    }
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
     const std::string reference = decimal_reference::product(instance.x, instance.y);
 
     int x = 0;

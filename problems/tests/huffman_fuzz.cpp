@@ -11,13 +11,8 @@
 #include "huffman.cpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    compare::Reader reader;
-    reader.text.assign(reinterpret_cast<const char*>(data), size);
     Instance instance;
-    if (!readInstance(reader, instance)) {
-        if (reader.error.empty()) {
-            abort();
-        }
+    if (!compare::fuzzRead(data, size, readInstance, instance, false)) {
         return 0;
     }
     long total = 0;

@@ -1,0 +1,220 @@
+// Loading one container by the course's two backtracking searches: the one
+// that keeps the weight of the undecided boxes in a file-scope variable and
+// the one that passes it down as an argument, each through its program's
+// own functions.
+//
+// Method: the reference tries every subset of the boxes, from all boxes
+// taken down to none, in the order in which include-first backtracking
+// reaches its leaves, and keeps the first subset of the largest load that
+// fits. Each search's load is checked against it, and its chosen boxes must
+// fit and add up to that load.
+//
+// Cost of the reference: O(2^n) for n boxes (one step a subset, each
+// subset's load updated from the one before), so at most 25 boxes.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "compare_support.h"
+
+namespace global {
+#define main cargo_fill_global_main
+#include "ch5/cargo_fill_global.cpp"
+#undef main
+}  // namespace global
+
+namespace param {
+#define main cargo_fill_param_main
+#include "ch5/cargo_fill_param.cpp"
+#undef main
+}  // namespace param
+
+namespace {
+
+const compare::Problem problem = {
+    "cargo",
+    "Loading one container: the capacity, then the weights of the boxes. Capacity 0\n"
+    "to 100000000, weights 0 to 1000000, at most 25 boxes: the reference tries every\n"
+    "subset, 2^n of them (the programs themselves hold up to 100 boxes).",
+    "# capacity\n"
+    "10\n"
+    "# the weights of the boxes\n"
+    "4 5 6\n",
+};
+
+constexpr int MAX_BOXES = 25;
+constexpr int MAX_CAPACITY = 100000000;
+constexpr int MAX_WEIGHT = 1000000;
+
+struct Instance {
+    int capacity = 0;
+    std::vector<int> boxes;
+};
+
+bool readInstance(compare::Reader& reader, Instance& instance) {
+    if (!compare::readInt(reader, "the capacity", 0, MAX_CAPACITY, instance.capacity)) {
+        return false;
+    }
+    while (!compare::atEnd(reader)) {
+        int box = static_cast<int>(instance.boxes.size()) + 1;
+        if (box > MAX_BOXES) {
+            return compare::fail(reader, "more than " + std::to_string(MAX_BOXES) +
+                                             " boxes: the reference tries every subset, too "
+                                             "many beyond that");
+        }
+        int weight = 0;
+        if (!compare::readInt(reader, "the weight of box " + std::to_string(box), 0, MAX_WEIGHT,
+                              weight)) {
+            return false;
+        }
+        instance.boxes.push_back(weight);
+    }
+    return true;
+}
+
+struct Loading {
+    int load = 0;
+    std::vector<int> chosen;  // the boxes taken, numbered from 0 in the instance's order
+};
+
+// Box 0 is the highest bit of a subset's number, so counting down from all
+// ones visits the subsets include first. Going from a number to the one
+// below drops its lowest box taken and takes every box after that one.
+Loading bestLoading(const Instance& instance) {
+    const int n = static_cast<int>(instance.boxes.size());
+    std::vector<long long> weightOfBit(static_cast<size_t>(n));
+    std::vector<long long> weightBelowBit(static_cast<size_t>(n) + 1, 0);
+    for (int bit = 0; bit < n; bit++) {
+        weightOfBit[static_cast<size_t>(bit)] = instance.boxes[static_cast<size_t>(n - 1 - bit)];
+        weightBelowBit[static_cast<size_t>(bit) + 1] =
+            weightBelowBit[static_cast<size_t>(bit)] + weightOfBit[static_cast<size_t>(bit)];
+    }
+    unsigned long subset = (1UL << n) - 1;
+    long long load = weightBelowBit[static_cast<size_t>(n)];
+    // As in the searches, only a load above 0 replaces the empty choice.
+    long long best = 0;
+    unsigned long bestSubset = 0;
+    for (;;) {
+        if (load <= instance.capacity && load > best) {
+            best = load;
+            bestSubset = subset;
+        }
+        if (subset == 0) {
+            break;
+        }
+        size_t lowest = 0;
+        while (((subset >> lowest) & 1UL) == 0) {
+            lowest++;
+        }
+        load += weightBelowBit[lowest] - weightOfBit[lowest];
+        subset--;
+    }
+    Loading loading;
+    loading.load = static_cast<int>(best);
+    for (int k = 0; k < n; k++) {
+        if ((bestSubset >> (n - 1 - k)) & 1UL) {
+            loading.chosen.push_back(k);
+        }
+    }
+    return loading;
+}
+
+// "load 14, boxes 1 2 4", the boxes numbered from 1; a long choice is cut
+// short, so that the table stays readable.
+std::string describe(int load, const std::vector<int>& chosen) {
+    std::string text = "load " + std::to_string(load) + (chosen.empty() ? ", no boxes" : ", boxes");
+    for (size_t k = 0; k < chosen.size() && k < 10; k++) {
+        text += " " + std::to_string(chosen[k] + 1);
+    }
+    if (chosen.size() > 10) {
+        text += " ... (" + std::to_string(chosen.size()) + " boxes)";
+    }
+    return text;
+}
+
+compare::Outcome judge(const Instance& instance, const Loading& reference, int load,
+                       const int bestx[], long long calls) {
+    const int n = static_cast<int>(instance.boxes.size());
+    std::vector<int> chosen;
+    long long weight = 0;
+    for (int k = 0; k < n; k++) {
+        if (bestx[k] == 1) {
+            chosen.push_back(k);
+            weight += instance.boxes[static_cast<size_t>(k)];
+        }
+    }
+    compare::Outcome outcome;
+    outcome.answer = describe(load, chosen);
+    outcome.work = std::to_string(calls) + (calls == 1 ? " call" : " calls");
+    if (weight != load || weight > instance.capacity) {
+        outcome.verdict = "wrong: its boxes weigh " + std::to_string(weight);
+        outcome.agrees = false;
+    } else if (load != reference.load) {
+        outcome.verdict = "differs: the best load is " + std::to_string(reference.load);
+        outcome.agrees = false;
+    } else {
+        outcome.verdict = chosen == reference.chosen ? "agrees" : "agrees, other boxes";
+    }
+    return outcome;
+}
+
+// Puts the instance into one program's file-scope state as its main does,
+// with a fresh best and no box chosen, so that every run starts alike;
+// returns the total weight of the boxes.
+int load(const Instance& instance, int& n, int boxArr[], int& C1, int& currWeight, int& bestWeight,
+         int x[], int bestx[]) {
+    n = static_cast<int>(instance.boxes.size());
+    C1 = instance.capacity;
+    currWeight = 0;
+    bestWeight = 0;
+    int total = 0;
+    for (int k = 0; k < n; k++) {
+        boxArr[k] = instance.boxes[static_cast<size_t>(k)];
+        x[k] = 0;
+        bestx[k] = 0;
+        total += boxArr[k];
+    }
+    return total;
+}
+
+compare::Outcome runGlobal(const Instance& instance, const Loading& reference) {
+    global::leftWeight = load(instance, global::n, global::boxArr, global::C1, global::currWeight,
+                              global::bestWeight, global::x, global::bestx);
+    compare::watch(global::backtrace);
+    global::backtrace(0);
+    return judge(instance, reference, global::bestWeight, global::bestx, compare::watchedCalls);
+}
+
+compare::Outcome runParam(const Instance& instance, const Loading& reference) {
+    int total = load(instance, param::n, param::boxArr, param::C1, param::currWeight,
+                     param::bestWeight, param::x, param::bestx);
+    compare::watch(param::backtrace);
+    param::backtrace(0, total);
+    return judge(instance, reference, param::bestWeight, param::bestx, compare::watchedCalls);
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    const int n = static_cast<int>(instance.boxes.size());
+    const Loading reference = bestLoading(instance);
+
+    std::vector<compare::Method> methods;
+    methods.push_back({"cargo_fill_global", "backtracking, undecided weight shared", true, "",
+                       [&] { return runGlobal(instance, reference); }});
+    methods.push_back({"cargo_fill_param", "backtracking, undecided weight passed down", true, "",
+                       [&] { return runParam(instance, reference); }});
+
+    std::string heading =
+        "cargo: " + std::to_string(n) + (n == 1 ? " box" : " boxes") + ", capacity " +
+        std::to_string(instance.capacity) + "; reference: " +
+        (n == 0 ? "the empty subset, " : "all " + std::to_string(1UL << n) + " subsets, ") +
+        describe(reference.load, reference.chosen);
+    return compare::runAll(heading, methods, options);
+}
+#endif

@@ -1,0 +1,301 @@
+// N-queens on one board size by the course's searches: the recursive search
+// with its trace and the iterative search of queens_two_ways, and the
+// spaced-queens search of queens_spacing_scan on the same board, each
+// through its program's own functions.
+//
+// Method: the reference is a bitmask backtracking (the columns and the two
+// diagonals taken so far as bit sets, the free columns of a row as one
+// word, tried from column 1 up); it counts the solutions, keeps the first
+// in column order, and counts the partial boards, which fixes how many
+// placements the programs' searches try and so how long the trace is. The
+// spacing rule (queens at least 2 apart in row and in column) is met by one
+// queen on a board of 1 and by no board of 2 or more, whose adjacent rows
+// are 1 apart.
+//
+// Cost of the reference: one step per partial board, at most n! of them;
+// 2.7 x 10^7 for a board of 14, the largest accepted.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "compare_support.h"
+
+namespace two_ways {
+#define main queens_two_ways_main
+#include "ch5/queens_two_ways.cpp"
+#undef main
+}  // namespace two_ways
+
+namespace spacing {
+#define main queens_spacing_scan_main
+#include "final/queens_spacing_scan.cpp"
+#undef main
+}  // namespace spacing
+
+namespace {
+
+const compare::Problem problem = {
+    "queens",
+    "N-queens: one number, the board size, 1 to 14. The reference counts every\n"
+    "solution, which takes too long on larger boards. The recursive search prints a\n"
+    "trace line for every placement it tries; it is not run when its trace would\n"
+    "pass 2000000 lines (boards of 12 and more). On a board of 14 the iterative\n"
+    "search takes seconds: --timeout S gives it more time. The spaced search keeps\n"
+    "any two queens at least 2 apart in row and in column.",
+    "# the board size\n"
+    "6\n",
+};
+
+constexpr int MAX_BOARD = 14;
+constexpr long long MAX_TRACE_LINES = 2000000;
+
+bool readInstance(compare::Reader& reader, int& n) {
+    if (!compare::readInt(reader, "the board size", -2147483648LL, 2147483647LL, n)) {
+        return false;
+    }
+    if (n < 1) {
+        return compare::fail(reader,
+                             "the board size must be at least 1, found " + std::to_string(n));
+    }
+    if (n > MAX_BOARD) {
+        return compare::fail(reader, "a board of " + std::to_string(n) + " is over the limit of " +
+                                         std::to_string(MAX_BOARD) +
+                                         ": the reference counts every solution, which takes "
+                                         "too long on larger boards");
+    }
+    return compare::expectEnd(reader, "the board size");
+}
+
+struct Census {
+    long long solutions = 0;
+    long long partialBoards = 0;  // boards of 0 to n - 1 rows with no two queens in conflict
+    std::vector<int> first;       // columns of rows 1 to n of the first solution, or empty
+};
+
+// Rows are filled from the top; row r may take the columns free in
+// available[r], lowest first. taken, left and right are the columns and the
+// two diagonals that the queens above attack in row r.
+Census countSolutions(int n) {
+    const unsigned full = (1u << n) - 1;
+    std::vector<unsigned> taken(static_cast<size_t>(n) + 1, 0);
+    std::vector<unsigned> left(static_cast<size_t>(n) + 1, 0);
+    std::vector<unsigned> right(static_cast<size_t>(n) + 1, 0);
+    std::vector<unsigned> available(static_cast<size_t>(n) + 1, 0);
+    Census census;
+    census.partialBoards = 1;
+    available[0] = full;
+    int row = 0;
+    while (row >= 0) {
+        if (row == n) {
+            if (census.solutions == 0) {
+                for (int r = 0; r < n; r++) {
+                    unsigned bit =
+                        taken[static_cast<size_t>(r) + 1] ^ taken[static_cast<size_t>(r)];
+                    int column = 1;
+                    while ((bit >> (column - 1)) != 1) {
+                        column++;
+                    }
+                    census.first.push_back(column);
+                }
+            }
+            census.solutions++;
+            row--;
+            continue;
+        }
+        const size_t r = static_cast<size_t>(row);
+        if (available[r] == 0) {
+            row--;
+            continue;
+        }
+        const unsigned bit = available[r] & (0u - available[r]);
+        available[r] ^= bit;
+        taken[r + 1] = taken[r] | bit;
+        left[r + 1] = ((left[r] | bit) << 1) & full;
+        right[r + 1] = (right[r] | bit) >> 1;
+        available[r + 1] = full & ~(taken[r + 1] | left[r + 1] | right[r + 1]);
+        row++;
+        if (row < n) {
+            census.partialBoards++;
+        }
+    }
+    return census;
+}
+
+// Whether every two queens of the board stand at least 2 apart in row and
+// in column and share no column and no diagonal.
+bool isSpacedBoard(const std::vector<int>& columns) {
+    for (size_t i = 0; i < columns.size(); i++) {
+        for (size_t j = i + 1; j < columns.size(); j++) {
+            int across = std::abs(columns[j] - columns[i]);
+            int down = static_cast<int>(j - i);
+            if (across == 0 || across == down || across < 2 || down < 2) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// "1 place test", "60 place tests".
+std::string counted(long long count, const std::string& what) {
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
+std::string board(const std::vector<int>& columns) {
+    std::string text;
+    for (int column : columns) {
+        text += (text.empty() ? "" : " ") + std::to_string(column);
+    }
+    return text;
+}
+
+std::string solutions(long long count, const std::vector<int>& first) {
+    if (count == 0) {
+        return "no solution";
+    }
+    if (count == 1) {
+        return "1 solution: " + board(first);
+    }
+    return std::to_string(count) + " solutions, first " + board(first);
+}
+
+// The columns of a solution line: each column is followed by a tab.
+std::vector<int> columnsOf(const std::string& line) {
+    std::vector<int> columns;
+    size_t start = 0;
+    for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+        columns.push_back(std::atoi(line.substr(start, tab - start).c_str()));
+        start = tab + 1;
+    }
+    return columns;
+}
+
+struct Report {
+    long long solutions = 0;
+    long long traceLines = 0;
+    std::vector<int> first;
+};
+
+// Sorts what a search printed into trace lines ("i=3,j=2") and solution
+// lines.
+Report readReport(const std::string& text) {
+    Report report;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (text.compare(start, 2, "i=") == 0) {
+            report.traceLines++;
+        } else {
+            if (report.solutions == 0) {
+                report.first = columnsOf(text.substr(start, end - start));
+            }
+            report.solutions++;
+        }
+        start = end + 1;
+    }
+    return report;
+}
+
+compare::Outcome judge(const Report& report, const Census& reference) {
+    compare::Outcome outcome;
+    outcome.answer = solutions(report.solutions, report.first);
+    if (report.solutions == reference.solutions && report.first == reference.first) {
+        outcome.verdict = "agrees";
+    } else {
+        outcome.verdict =
+            "differs: the reference finds " + solutions(reference.solutions, reference.first);
+        outcome.agrees = false;
+    }
+    return outcome;
+}
+
+compare::Outcome runRecursive(int n, const Census& reference) {
+    std::vector<int> x(static_cast<size_t>(n) + 1, 0);
+    size_t before = compare::printed().size();
+    compare::watch(two_ways::nQueenRec);
+    two_ways::nQueenRec(x.data(), 1, n);
+    long long calls = compare::watchedCalls;
+    Report report = readReport(compare::printed().substr(before));
+    compare::Outcome outcome = judge(report, reference);
+    long long placements = reference.partialBoards * n;
+    if (outcome.agrees && report.traceLines != placements) {
+        outcome.verdict = "differs: its trace should have " + std::to_string(placements) +
+                          " lines, one a placement tried";
+        outcome.agrees = false;
+    }
+    outcome.work = counted(calls, "call") + ", " + counted(report.traceLines, "trace line");
+    return outcome;
+}
+
+compare::Outcome runIterative(int n, const Census& reference) {
+    std::vector<int> x(static_cast<size_t>(n) + 1, 0);
+    size_t before = compare::printed().size();
+    compare::watch(two_ways::place);
+    two_ways::nQNoRec(x.data(), n);
+    long long tests = compare::watchedCalls;
+    compare::Outcome outcome = judge(readReport(compare::printed().substr(before)), reference);
+    outcome.work = counted(tests, "place test");
+    return outcome;
+}
+
+compare::Outcome runSpacing(int n) {
+    std::vector<int> x(static_cast<size_t>(n) + 1, 0);
+    int found = 0;
+    compare::watch(spacing::place);
+    spacing::nQNoRec(x.data(), n, &found);
+    long long tests = compare::watchedCalls;
+    compare::Outcome outcome;
+    const bool exists = n == 1;
+    if (found != 0) {
+        std::vector<int> columns(x.begin() + 1, x.end());
+        outcome.answer = "a spaced board: " + board(columns);
+        if (!isSpacedBoard(columns)) {
+            outcome.verdict = "wrong: two of its queens are too close";
+            outcome.agrees = false;
+        } else {
+            outcome.verdict = exists ? "agrees" : "differs: no board of 2 or more is spaced";
+            outcome.agrees = exists;
+        }
+    } else {
+        outcome.answer = "no spaced board";
+        outcome.verdict = exists ? "differs: one queen alone is spaced" : "agrees";
+        outcome.agrees = !exists;
+    }
+    outcome.work = counted(tests, "place test");
+    return outcome;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const int n = compare::loadInstance(problem, argc, argv, options, readInstance);
+    const Census reference = countSolutions(n);
+    const long long traceLines = reference.partialBoards * n;
+
+    std::vector<compare::Method> methods;
+    methods.push_back({"queens_two_ways", "recursive, a trace line a placement", true,
+                       traceLines > MAX_TRACE_LINES
+                           ? "its trace would have " + std::to_string(traceLines) +
+                                 " lines, over " + std::to_string(MAX_TRACE_LINES)
+                           : "",
+                       [&] { return runRecursive(n, reference); }});
+    methods.push_back({"queens_two_ways", "iterative, solutions only", true, "",
+                       [&] { return runIterative(n, reference); }});
+    methods.push_back({"queens_spacing_scan", "queens 2 apart, first board", true, "",
+                       [&] { return runSpacing(n); }});
+
+    std::string heading = "queens: a board of " + std::to_string(n) +
+                          "; reference: bitmask search, " +
+                          solutions(reference.solutions, reference.first) +
+                          "; spaced queens fit on a board of 1 only";
+    return compare::runAll(heading, methods, options);
+}
+#endif
