@@ -51,6 +51,7 @@ const compare::Problem problem = {
 
 const int MAX_DIGITS = longhand::MAX_DIGITS;
 constexpr long long TWO_TO_53 = 1LL << 53;
+const char* const NOT_INTS = "written for factors that fit an int";
 
 struct Instance {
     std::string x;  // the factors as written, leading zeros included
@@ -132,7 +133,7 @@ compare::Outcome runSplit(const Instance& instance, const std::string& reference
     int x = 0;
     int y = 0;
     if (!fitsInt(instance.x, x) || !fitsInt(instance.y, y)) {
-        outcome.answer = "not run: written for factors that fit an int";
+        outcome.answer = std::string("not run: ") + NOT_INTS;
         return outcome;
     }
     // Split at half the digits of the longer factor.
@@ -185,8 +186,7 @@ int main(int argc, char** argv) {
     methods.push_back({"decimal_string_product", "long multiplication, one carry pass", true, "",
                        [&] { return runLonghand(instance, reference); }});
     methods.push_back({"karatsuba_split", "three products a level, in doubles", true,
-                       ints ? "" : "written for factors that fit an int",
-                       [&] { return runSplit(instance, reference); }});
+                       ints ? "" : NOT_INTS, [&] { return runSplit(instance, reference); }});
 
     std::string heading =
         "multiply: " +
