@@ -164,11 +164,11 @@ compare::Outcome runTriple(const Instance& instance, const std::vector<long long
     int matrix1[TRIPLE_ORDER][TRIPLE_ORDER] = {};
     int matrix2[TRIPLE_ORDER][TRIPLE_ORDER] = {};
     int result[TRIPLE_ORDER][TRIPLE_ORDER] = {};
-    for (int i = 0; i < n; i++) {
-        for (int j = 0; j < n; j++) {
-            matrix1[i][j] = instance.a[static_cast<size_t>(i * n + j)];
-            matrix2[i][j] = instance.b[static_cast<size_t>(i * n + j)];
-        }
+    for (size_t k = 0; k < instance.a.size(); k++) {
+        const size_t i = k / static_cast<size_t>(n);
+        const size_t j = k % static_cast<size_t>(n);
+        matrix1[i][j] = instance.a[k];
+        matrix2[i][j] = instance.b[k];
     }
     int count = triple::multiplyCounting(matrix1, matrix2, result, n);
     std::vector<long long> c;
