@@ -1,0 +1,212 @@
+// The product of two square matrices by the course's two programs: the
+// block product with Strassen's seven-product 2 x 2 base case, and the
+// counted triple loop, each with the scalar multiplications it makes.
+//
+// Method: the reference is the plain triple loop in long long, so that a
+// method's int sums are checked against values that cannot wrap; the
+// entries and the order are bounded so that no int sum can overflow. The
+// block product's multiplications are seven per base case, whose calls are
+// counted; the triple loop counts its own. The block product takes orders a
+// power of two from 2; the triple loop's arrays hold order 3 at most.
+//
+// Cost of the reference: O(n^3) time and O(n^2) space for order n.
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "compare_support.h"
+
+namespace blocks {
+#define main strassen_blocks_main
+#include "ch2/strassen_blocks.cpp"
+#undef main
+}  // namespace blocks
+
+namespace triple {
+#define main naive_matmul_count_main
+#include "ch2/naive_matmul_count.cpp"
+#undef main
+}  // namespace triple
+
+namespace {
+
+const compare::Problem problem = {
+    "matrix",
+    "Matrix product: the order n, then the matrix A (n rows of n entries), then\n"
+    "the matrix B, the same way. Order 1 to 256, entries -1000 to 1000, so that\n"
+    "no sum of the product can overflow an int. The block product takes orders\n"
+    "that are a power of two, at least 2; the triple loop takes orders up to 3\n"
+    "(its arrays are 3 x 3).",
+    "# the order\n"
+    "2\n"
+    "# A\n"
+    "1 2\n"
+    "3 4\n"
+    "# B\n"
+    "5 6\n"
+    "7 8\n",
+};
+
+constexpr int MAX_ORDER = 256;
+constexpr int MAX_ENTRY = 1000;
+constexpr int TRIPLE_ORDER = 3;   // the triple loop's arrays are 3 x 3
+constexpr int BASE_PRODUCTS = 7;  // multiplications of one 2 x 2 base case
+
+struct Instance {
+    int n = 0;
+    std::vector<int> a;  // row-major, n * n entries
+    std::vector<int> b;
+};
+
+// Reads the n x n entries of the matrix name, a row at a time.
+bool readMatrix(compare::Reader& reader, const std::string& name, int n, std::vector<int>& m) {
+    m.assign(static_cast<size_t>(n) * static_cast<size_t>(n), 0);
+    for (size_t k = 0; k < m.size(); k++) {
+        std::string what = name + "'s entry in row " +
+                           std::to_string(k / static_cast<size_t>(n) + 1) + ", column " +
+                           std::to_string(k % static_cast<size_t>(n) + 1);
+        if (!compare::readInt(reader, what, -MAX_ENTRY, MAX_ENTRY, m[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readInstance(compare::Reader& reader, Instance& instance) {
+    return compare::readInt(reader, "the order", 1, MAX_ORDER, instance.n) &&
+           readMatrix(reader, "A", instance.n, instance.a) &&
+           readMatrix(reader, "B", instance.n, instance.b) &&
+           compare::expectEnd(reader, "the matrix B");
+}
+
+// The plain product in long long, and the multiplications it makes.
+std::vector<long long> product(const Instance& instance, long long& multiplications) {
+    const size_t n = static_cast<size_t>(instance.n);
+    std::vector<long long> c(n * n, 0);
+    multiplications = 0;
+    for (size_t i = 0; i < n; i++) {
+        for (size_t k = 0; k < n; k++) {
+            const long long left = instance.a[i * n + k];
+            for (size_t j = 0; j < n; j++) {
+                c[i * n + j] += left * instance.b[k * n + j];
+                multiplications++;
+            }
+        }
+    }
+    return c;
+}
+
+// A product in a few words: its rows up to order 3, else the sum of its
+// entries.
+std::string describe(const std::vector<long long>& c, int n) {
+    if (n > TRIPLE_ORDER) {
+        long long sum = 0;
+        for (long long entry : c) {
+            sum += entry;
+        }
+        return "entries sum to " + std::to_string(sum);
+    }
+    std::string text;
+    for (size_t k = 0; k < c.size(); k++) {
+        text += (k == 0                            ? ""
+                 : k % static_cast<size_t>(n) == 0 ? " / "
+                                                   : " ") +
+                std::to_string(c[k]);
+    }
+    return text;
+}
+
+compare::Outcome judge(const std::vector<long long>& c, int n,
+                       const std::vector<long long>& reference) {
+    compare::Outcome outcome;
+    outcome.answer = describe(c, n);
+    size_t wrong = 0;
+    size_t first = 0;
+    for (size_t k = 0; k < c.size(); k++) {
+        if (c[k] != reference[k]) {
+            first = wrong == 0 ? k : first;
+            wrong++;
+        }
+    }
+    if (wrong == 0) {
+        outcome.verdict = "agrees";
+        return outcome;
+    }
+    outcome.agrees = false;
+    const size_t order = static_cast<size_t>(n);
+    outcome.verdict = "differs in " +
+                      compare::counted(static_cast<long long>(wrong), "entry", "entries") +
+                      ", first row " + std::to_string(first / order + 1) + ", column " +
+                      std::to_string(first % order + 1) + ": " + std::to_string(c[first]) +
+                      ", not " + std::to_string(reference[first]);
+    return outcome;
+}
+
+compare::Outcome runBlocks(const Instance& instance, const std::vector<long long>& reference) {
+    const size_t n = static_cast<size_t>(instance.n);
+    std::vector<int> c(n * n, 0);
+    compare::watch(blocks::getResult);
+    blocks::sMM(instance.a.data(), instance.b.data(), c.data(), instance.n);
+    long long baseCases = compare::watchedCalls;
+    compare::Outcome outcome =
+        judge(std::vector<long long>(c.begin(), c.end()), instance.n, reference);
+    outcome.work =
+        compare::counted(BASE_PRODUCTS * baseCases, "multiplication", "multiplications") + " in " +
+        compare::counted(baseCases, "base case", "base cases");
+    return outcome;
+}
+
+compare::Outcome runTriple(const Instance& instance, const std::vector<long long>& reference) {
+    const int n = instance.n;
+    int matrix1[TRIPLE_ORDER][TRIPLE_ORDER] = {};
+    int matrix2[TRIPLE_ORDER][TRIPLE_ORDER] = {};
+    int result[TRIPLE_ORDER][TRIPLE_ORDER] = {};
+    for (size_t k = 0; k < instance.a.size(); k++) {
+        const size_t i = k / static_cast<size_t>(n);
+        const size_t j = k % static_cast<size_t>(n);
+        matrix1[i][j] = instance.a[k];
+        matrix2[i][j] = instance.b[k];
+    }
+    int count = triple::multiplyCounting(matrix1, matrix2, result, n);
+    std::vector<long long> c;
+    for (int i = 0; i < n; i++) {
+        for (int j = 0; j < n; j++) {
+            c.push_back(result[i][j]);
+        }
+    }
+    compare::Outcome outcome = judge(c, n, reference);
+    outcome.work = compare::counted(count, "multiplication", "multiplications");
+    return outcome;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    long long multiplications = 0;
+    const std::vector<long long> reference = product(instance, multiplications);
+
+    std::vector<compare::Method> methods;
+    methods.push_back({"strassen_blocks", "blocks, Strassen's 2 x 2 base case", true,
+                       instance.n >= 2 && blocks::isPowerOfTwo(instance.n)
+                           ? ""
+                           : "written for orders that are a power of two, at least 2",
+                       [&] { return runBlocks(instance, reference); }});
+    methods.push_back(
+        {"naive_matmul_count", "triple loop, counted", true,
+         instance.n <= TRIPLE_ORDER ? "" : "written for orders up to 3 (its arrays are 3 x 3)",
+         [&] { return runTriple(instance, reference); }});
+
+    std::string heading = "matrix: order " + std::to_string(instance.n) +
+                          "; reference: triple loop in long long, " +
+                          compare::counted(multiplications, "multiplication", "multiplications") +
+                          ", " + describe(reference, instance.n);
+    return compare::runAll(heading, methods, options);
+}
+#endif
