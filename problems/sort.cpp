@@ -1,0 +1,318 @@
+// One list of integers sorted by every quicksort of the course and by the
+// library's sort, each through its program's own functions; the list comes
+// from the instance or from a generator line (random, sorted, all equal).
+//
+// Method: the reference is std::sort's result, made once before the methods
+// run; each method sorts a fresh copy, which must equal the reference value
+// for value. The quicksorts' work figure is the calls of their recursive
+// function, the library sort's the comparisons it makes. Each method runs
+// with a stack of a stated size (8 MiB unless the instance says otherwise),
+// so whether a quicksort's recursion, as deep as a sorted list is long,
+// overflows does not depend on the shell's stack limit.
+//
+// Cost of the reference: O(n log n) for n values; generating is O(n).
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "compare_support.h"
+
+namespace {
+
+const compare::Problem problem = {
+    "sort",
+    "A list of whole numbers to sort, or instead one generator line:\n"
+    "  random N [SEED]   N values drawn from 0 to 999999999 (seed 1 unless given)\n"
+    "  sorted N          1, 2, ..., N, the quicksorts' worst case\n"
+    "  reversed N        N, N - 1, ..., 1\n"
+    "  equal N           N copies of 1\n"
+    "N, like the length of a list, is 1 to 10000000. A first line 'stack KIB'\n"
+    "sets the stack each method runs with, 256 to 1048576 KiB (default 8192): the\n"
+    "quicksorts recurse once for every value of a sorted list, so a small stack\n"
+    "shows how such a recursion overflows.",
+    "# eight values, one of them twice\n"
+    "5 3 9 -2 5 0 7 1\n",
+};
+
+constexpr int MAX_COUNT = 10000000;
+constexpr int DEFAULT_SEED = 1;
+constexpr int RANDOM_LIMIT = 1000000000;  // random values are 0 to RANDOM_LIMIT - 1
+constexpr int DEFAULT_STACK_KIB = 8192;
+constexpr int MIN_STACK_KIB = 256;
+constexpr int MAX_STACK_KIB = 1048576;
+
+enum class Source { List, Random, Sorted, Reversed, Equal };
+
+struct Instance {
+    Source source = Source::List;
+    int count = 0;  // of a generator line; a list's length is values.size()
+    int seed = DEFAULT_SEED;
+    int stackKiB = DEFAULT_STACK_KIB;
+    std::vector<int> values;  // a list as read, or the generator's values once generated
+};
+
+// The next token, without reading it.
+std::string peekToken(compare::Reader& reader) {
+    if (!reader.error.empty() || compare::atEnd(reader)) {
+        return "";
+    }
+    size_t pos = reader.pos;
+    std::string token = compare::nextToken(reader);
+    reader.pos = pos;
+    return token;
+}
+
+bool readGenerator(compare::Reader& reader, Instance& instance) {
+    std::string word;
+    compare::readWord(reader, "the generator", word);
+    instance.source = word == "random"     ? Source::Random
+                      : word == "sorted"   ? Source::Sorted
+                      : word == "reversed" ? Source::Reversed
+                                           : Source::Equal;
+    if (!compare::readInt(reader, "the count of '" + word + "'", 1, MAX_COUNT, instance.count)) {
+        return false;
+    }
+    if (instance.source == Source::Random && !compare::atEnd(reader) &&
+        !compare::readInt(reader, "the seed", 0, 2147483647, instance.seed)) {
+        return false;
+    }
+    return compare::expectEnd(reader, "the generator line");
+}
+
+bool readInstance(compare::Reader& reader, Instance& instance) {
+    if (peekToken(reader) == "stack") {
+        std::string word;
+        compare::readWord(reader, "'stack'", word);
+        if (!compare::readInt(reader, "the stack size in KiB", MIN_STACK_KIB, MAX_STACK_KIB,
+                              instance.stackKiB)) {
+            return false;
+        }
+    }
+    std::string first = peekToken(reader);
+    if (first == "random" || first == "sorted" || first == "reversed" || first == "equal") {
+        return readGenerator(reader, instance);
+    }
+    if (first == "stack") {
+        return compare::fail(reader, "'stack' may come once, before the list");
+    }
+    if (!first.empty() && first[0] != '-' && first[0] != '+' &&
+        (first[0] < '0' || first[0] > '9')) {
+        return compare::fail(reader,
+                             "expected a list of numbers or one of the generators "
+                             "random, sorted, reversed, equal; found " +
+                                 compare::shown(first));
+    }
+    do {
+        if (instance.values.size() >= static_cast<size_t>(MAX_COUNT)) {
+            return compare::fail(reader,
+                                 "more than " + std::to_string(MAX_COUNT) + " values in the list");
+        }
+        int value = 0;
+        if (!compare::readInt(
+                reader, "value " + std::to_string(instance.values.size() + 1) + " of the list",
+                -2147483648LL, 2147483647LL, value)) {
+            return false;
+        }
+        instance.values.push_back(value);
+    } while (!compare::atEnd(reader));
+    return true;
+}
+
+// Fills in the values of a generator line.
+void generate(Instance& instance) {
+    const size_t n = static_cast<size_t>(instance.count);
+    if (instance.source == Source::List) {
+        return;
+    }
+    instance.values.assign(n, 1);
+    if (instance.source == Source::Sorted) {
+        for (size_t k = 0; k < n; k++) {
+            instance.values[k] = static_cast<int>(k) + 1;
+        }
+    } else if (instance.source == Source::Reversed) {
+        for (size_t k = 0; k < n; k++) {
+            instance.values[k] = static_cast<int>(n - k);
+        }
+    } else if (instance.source == Source::Random) {
+        // The engine's sequence is fixed by the standard, so a seed gives the
+        // same list everywhere; of 64 random bits the remainder's bias is
+        // below 10^-10.
+        std::mt19937_64 engine(static_cast<uint64_t>(instance.seed));
+        for (size_t k = 0; k < n; k++) {
+            instance.values[k] = static_cast<int>(engine() % RANDOM_LIMIT);
+        }
+    }
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without the methods.
+#ifndef COMPARE_READER_ONLY
+
+namespace two_pointer {
+#define main quicksort_two_pointer_main
+#include "ch2/quicksort_two_pointer.cpp"
+#undef main
+}  // namespace two_pointer
+
+namespace mark_scan {
+#define main quicksort_mark_scan_main
+#include "ch2/quicksort_mark_scan.cpp"
+#undef main
+}  // namespace mark_scan
+
+namespace hole_fill {
+#define main quicksort_hole_fill_main
+#include "ch2/quicksort_hole_fill.cpp"
+#undef main
+}  // namespace hole_fill
+
+namespace {
+
+// What the instance is, for the heading.
+std::string describe(const Instance& instance) {
+    const std::string n = std::to_string(instance.values.size());
+    switch (instance.source) {
+        case Source::Random:
+            return "random " + n + ", seed " + std::to_string(instance.seed) + " (values 0 to " +
+                   std::to_string(RANDOM_LIMIT - 1) + ")";
+        case Source::Sorted:
+            return "sorted " + n + " (1 to " + n + ")";
+        case Source::Reversed:
+            return "reversed " + n + " (" + n + " down to 1)";
+        case Source::Equal:
+            return "equal " + n + " (" + n + " copies of 1)";
+        case Source::List:
+            break;
+    }
+    return instance.values.size() == 1 ? "1 value" : n + " values";
+}
+
+// A sorted list as a table shows it: all of it up to 8 values, else its
+// first five and last two.
+std::string shownValues(const std::vector<int>& values) {
+    std::string text;
+    const size_t n = values.size();
+    for (size_t k = 0; k < n; k++) {
+        if (n > 8 && k == 5) {
+            text += " ...";
+            k = n - 2;
+        }
+        text += (k == 0 ? "" : " ") + std::to_string(values[k]);
+    }
+    return text;
+}
+
+compare::Outcome judge(const std::vector<int>& sorted, const std::vector<int>& reference) {
+    compare::Outcome outcome;
+    outcome.answer = shownValues(sorted);
+    std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator> first =
+        std::mismatch(sorted.begin(), sorted.end(), reference.begin());
+    if (first.first == sorted.end()) {
+        outcome.verdict = "agrees";
+        return outcome;
+    }
+    outcome.verdict = "differs at index " + std::to_string(first.first - sorted.begin()) + ": " +
+                      std::to_string(*first.first) + ", std::sort has " +
+                      std::to_string(*first.second);
+    outcome.agrees = false;
+    return outcome;
+}
+
+// Runs in the method's child process before it sorts. The stack limit is
+// checked whenever the stack grows, so it holds for the sort that follows.
+// A stack overflow ends the child with SIGSEGV, even where a sanitizer's
+// handler would report it in its own way; and a crash leaves no core file.
+void limitStack(int stackKiB) {
+    rlimit stack = {};
+    if (getrlimit(RLIMIT_STACK, &stack) == 0) {
+        rlim_t wanted = static_cast<rlim_t>(stackKiB) * 1024;
+        stack.rlim_cur =
+            stack.rlim_max == RLIM_INFINITY || wanted < stack.rlim_max ? wanted : stack.rlim_max;
+        setrlimit(RLIMIT_STACK, &stack);
+    }
+    rlimit core = {0, 0};
+    setrlimit(RLIMIT_CORE, &core);
+    signal(SIGSEGV, SIG_DFL);
+}
+
+// The stack in KiB a method will get: the instance's, or the system's hard
+// limit when that is lower.
+long long stackGiven(int stackKiB) {
+    rlimit stack = {};
+    if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_max != RLIM_INFINITY &&
+        stack.rlim_max / 1024 < static_cast<rlim_t>(stackKiB)) {
+        return static_cast<long long>(stack.rlim_max / 1024);
+    }
+    return stackKiB;
+}
+
+// Every quicksort sorts arr[low] .. arr[high] of a fresh copy; its calls
+// are counted.
+compare::Outcome runQuicksort(const Instance& instance, const std::vector<int>& reference,
+                              void (*quicksort)(int[], int, int)) {
+    limitStack(instance.stackKiB);
+    std::vector<int> values = instance.values;
+    compare::watch(quicksort);
+    quicksort(values.data(), 0, static_cast<int>(values.size()) - 1);
+    long long calls = compare::watchedCalls;
+    compare::Outcome outcome = judge(values, reference);
+    outcome.work = compare::counted(calls, "call", "calls");
+    return outcome;
+}
+
+compare::Outcome runLibrarySort(const Instance& instance, const std::vector<int>& reference) {
+    limitStack(instance.stackKiB);
+    std::vector<int> values = instance.values;
+    long long comparisons = 0;
+    std::sort(values.begin(), values.end(), [&comparisons](int a, int b) {
+        comparisons++;
+        return a < b;
+    });
+    compare::Outcome outcome = judge(values, reference);
+    outcome.work = compare::counted(comparisons, "comparison", "comparisons");
+    return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    compare::Options options;
+    compare::Reader reader;
+    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
+    Instance instance;
+    if (!readInstance(reader, instance)) {
+        compare::refuse(problem, source, reader.error);
+    }
+    generate(instance);
+    std::vector<int> reference = instance.values;
+    std::sort(reference.begin(), reference.end());
+
+    std::vector<compare::Method> methods;
+    methods.push_back({"std::sort", "the library's sort", true, "",
+                       [&] { return runLibrarySort(instance, reference); }});
+    methods.push_back({"quicksort_two_pointer", "first pivot, two pointers", true, "",
+                       [&] { return runQuicksort(instance, reference, two_pointer::quicksort); }});
+    methods.push_back({"quicksort_mark_scan", "first pivot, scan behind a mark", true, "",
+                       [&] { return runQuicksort(instance, reference, mark_scan::quickSort); }});
+    methods.push_back({"quicksort_hole_fill", "first pivot, fill the hole", true, "",
+                       [&] { return runQuicksort(instance, reference, hole_fill::quickSort); }});
+
+    long long stackKiB = stackGiven(instance.stackKiB);
+    std::string stack = "stack " + std::to_string(stackKiB) + " KiB";
+    if (stackKiB < instance.stackKiB) {
+        stack += " (the system's limit; asked for " + std::to_string(instance.stackKiB) + ")";
+    }
+    std::string heading =
+        "sort: " + describe(instance) + "; reference: std::sort; " + stack + " for each method";
+    return compare::runAll(heading, methods, options);
+}
+
+#endif
