@@ -33,10 +33,11 @@ const compare::Problem problem = {
     "  sorted N          1, 2, ..., N, the quicksorts' worst case\n"
     "  reversed N        N, N - 1, ..., 1\n"
     "  equal N           N copies of 1\n"
-    "N, like the length of a list, is 1 to 10000000. A first line 'stack KIB'\n"
-    "sets the stack each method runs with, 256 to 1048576 KiB (default 8192): the\n"
-    "quicksorts recurse once for every value of a sorted list, so a small stack\n"
-    "shows how such a recursion overflows.",
+    "N is 1 to 10000000; a list may have up to 16 MiB of text. A first line\n"
+    "'stack KIB' sets the stack each method runs with, 256 to 1048576 KiB (default\n"
+    "8192): the quicksorts recurse once for every value of a sorted list, so a\n"
+    "small stack shows how such a recursion overflows. The work column counts the\n"
+    "calls of each quicksort's recursive function and the comparisons of std::sort.",
     "# eight values, one of them twice\n"
     "5 3 9 -2 5 0 7 1\n",
 };
@@ -110,10 +111,6 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
                                  compare::shown(first));
     }
     do {
-        if (instance.values.size() >= static_cast<size_t>(MAX_COUNT)) {
-            return compare::fail(reader,
-                                 "more than " + std::to_string(MAX_COUNT) + " values in the list");
-        }
         int value = 0;
         if (!compare::readInt(
                 reader, "value " + std::to_string(instance.values.size() + 1) + " of the list",
