@@ -1,0 +1,309 @@
+// Searching one sorted list for one key or many by both binary searches of
+// the course, the iterative search that also finds a missing key's
+// neighbours and the recursive halving search, each through its program's
+// own functions.
+//
+// Method: the reference is the library's pair of bounds: std::lower_bound
+// and std::upper_bound give the run [lower, upper) of positions holding the
+// key, empty when it is absent. The halving search must return a position
+// inside the run, or -1 for an empty run; the search with neighbours must
+// return the run's first and last position, or, for a key that is absent,
+// lower - 1 and lower (-1 where there is no such position). Both are exact.
+//
+// Cost of the reference: O(log n) comparisons per key for a list of n
+// values; reading is linear in the instance's size.
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "compare_support.h"
+
+namespace {
+
+const compare::Problem problem = {
+    "search",
+    "A sorted list, ascending (repeats allowed), then the word 'keys' and the keys\n"
+    "to look for. Without 'keys', every distinct value of the list is looked for.\n"
+    "Values and keys are whole numbers that fit an int; the instance may have up to\n"
+    "16 MiB of text. An answer 'k:i' says key k is at position i (from 0), 'k:i..j'\n"
+    "that it fills positions i to j, 'k:(i,j)' that it is absent and its\n"
+    "neighbours are at i and j (-1: none), and 'k:-1' that it was not found. The\n"
+    "work column counts the comparisons of the two bounds and the calls of the\n"
+    "recursive search.",
+    "# the sorted list, one value three times\n"
+    "1 3 3 3 5 8 13\n"
+    "# a run, the first and last value, below, above and between the values\n"
+    "keys 3 1 13 0 14 4\n",
+};
+
+// Up to this many keys the table shows the answer for each.
+constexpr size_t SHOWN_KEYS = 8;
+
+struct Instance {
+    std::vector<int> values;
+    std::vector<int> keys;
+    bool everyValue = false;  // no 'keys': every distinct value is a key
+};
+
+bool readInstance(compare::Reader& reader, Instance& instance) {
+    // The list, up to the word 'keys' or the end.
+    bool keys = false;
+    while (!compare::atEnd(reader)) {
+        size_t pos = reader.pos;
+        keys = compare::nextToken(reader) == "keys";
+        reader.pos = pos;
+        if (keys) {
+            // Read as a word, so a message about a missing key names its line.
+            std::string word;
+            compare::readWord(reader, "'keys'", word);
+            break;
+        }
+        int value = 0;
+        if (!compare::readInt(
+                reader, "value " + std::to_string(instance.values.size() + 1) + " of the list",
+                -2147483648LL, 2147483647LL, value)) {
+            return false;
+        }
+        if (!instance.values.empty() && value < instance.values.back()) {
+            return compare::fail(
+                reader, "the list must be ascending, but " + std::to_string(value) + " (value " +
+                            std::to_string(instance.values.size() + 1) + ") comes after " +
+                            std::to_string(instance.values.back()));
+        }
+        instance.values.push_back(value);
+    }
+    if (!keys) {
+        // The list alone: every distinct value is a key.
+        instance.everyValue = true;
+        std::unique_copy(instance.values.begin(), instance.values.end(),
+                         std::back_inserter(instance.keys));
+        return true;
+    }
+    do {
+        int key = 0;
+        if (!compare::readInt(reader, "key " + std::to_string(instance.keys.size() + 1),
+                              -2147483648LL, 2147483647LL, key)) {
+            return false;
+        }
+        instance.keys.push_back(key);
+    } while (!compare::atEnd(reader));
+    return true;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without the methods.
+#ifndef COMPARE_READER_ONLY
+
+namespace neighbors {
+#define main bisect_neighbors_main
+#include "ch2/bisect_neighbors.cpp"
+#undef main
+}  // namespace neighbors
+
+namespace halving {
+#define main bisect_halving_main
+#include "ch2/bisect_halving.cpp"
+#undef main
+}  // namespace halving
+
+namespace {
+
+// The positions [lower, upper) that hold a key.
+struct Run {
+    int lower;
+    int upper;
+};
+
+std::vector<Run> bounds(const Instance& instance, long long* comparisons) {
+    std::vector<Run> runs;
+    const std::vector<int>& values = instance.values;
+    long long count = 0;
+    auto less = [&count](int a, int b) {
+        count++;
+        return a < b;
+    };
+    for (int key : instance.keys) {
+        int lower = static_cast<int>(std::lower_bound(values.begin(), values.end(), key, less) -
+                                     values.begin());
+        int upper = static_cast<int>(std::upper_bound(values.begin(), values.end(), key, less) -
+                                     values.begin());
+        runs.push_back({lower, upper});
+    }
+    if (comparisons != nullptr) {
+        *comparisons = count;
+    }
+    return runs;
+}
+
+// What the search with neighbours should give for a key whose run is run.
+void expectedNeighbors(const Run& run, int n, int& i, int& j) {
+    if (run.lower < run.upper) {
+        i = run.lower;
+        j = run.upper - 1;
+    } else {
+        i = run.lower - 1;
+        j = run.lower < n ? run.lower : -1;
+    }
+}
+
+// "k:i" (found once), "k:i..j" (a run) or "k:(i,j)" (absent, the neighbours).
+std::string neighborsText(const Instance& instance, int key, int i, int j) {
+    const std::vector<int>& values = instance.values;
+    bool present =
+        i >= 0 && i < static_cast<int>(values.size()) && values[static_cast<size_t>(i)] == key;
+    std::string text = std::to_string(key) + ":";
+    if (!present) {
+        return text + "(" + std::to_string(i) + "," + std::to_string(j) + ")";
+    }
+    return text + std::to_string(i) + (i == j ? "" : ".." + std::to_string(j));
+}
+
+// The answers for every key, or a count of the keys found when there are
+// many.
+std::string answers(const std::vector<std::string>& texts, int found, const std::string& runs) {
+    if (texts.size() <= SHOWN_KEYS) {
+        std::string text;
+        for (const std::string& one : texts) {
+            text += (text.empty() ? "" : " ") + one;
+        }
+        return text;
+    }
+    return std::to_string(found) + " of " + std::to_string(texts.size()) + " keys found" + runs;
+}
+
+// The bounds and the search with neighbours answer alike.
+compare::Outcome judgeNeighbors(const Instance& instance, const std::vector<Run>& reference,
+                                const std::vector<int>& is, const std::vector<int>& js) {
+    compare::Outcome outcome;
+    const int n = static_cast<int>(instance.values.size());
+    std::vector<std::string> texts;
+    int found = 0;
+    int inRuns = 0;
+    for (size_t k = 0; k < instance.keys.size(); k++) {
+        int key = instance.keys[k];
+        texts.push_back(neighborsText(instance, key, is[k], js[k]));
+        int i = 0;
+        int j = 0;
+        expectedNeighbors(reference[k], n, i, j);
+        if (reference[k].lower < reference[k].upper) {
+            found++;
+            inRuns += reference[k].upper - reference[k].lower > 1 ? 1 : 0;
+        }
+        if ((is[k] != i || js[k] != j) && outcome.agrees) {
+            outcome.agrees = false;
+            outcome.verdict = "wrong for key " + std::to_string(key) + ": the bounds give " +
+                              neighborsText(instance, key, i, j);
+        }
+    }
+    outcome.answer =
+        answers(texts, found, inRuns == 0 ? "" : " (" + std::to_string(inRuns) + " in runs)");
+    if (outcome.agrees) {
+        outcome.verdict = "agrees";
+    }
+    return outcome;
+}
+
+compare::Outcome runBounds(const Instance& instance, const std::vector<Run>& reference) {
+    long long comparisons = 0;
+    std::vector<Run> runs = bounds(instance, &comparisons);
+    std::vector<int> is(runs.size());
+    std::vector<int> js(runs.size());
+    for (size_t k = 0; k < runs.size(); k++) {
+        expectedNeighbors(runs[k], static_cast<int>(instance.values.size()), is[k], js[k]);
+    }
+    compare::Outcome outcome = judgeNeighbors(instance, reference, is, js);
+    outcome.work = compare::counted(comparisons, "comparison", "comparisons");
+    return outcome;
+}
+
+compare::Outcome runNeighbors(const Instance& instance, const std::vector<Run>& reference) {
+    const int n = static_cast<int>(instance.values.size());
+    std::vector<int> is(instance.keys.size());
+    std::vector<int> js(instance.keys.size());
+    for (size_t k = 0; k < instance.keys.size(); k++) {
+        neighbors::Search(instance.values.data(), n, instance.keys[k], &is[k], &js[k]);
+    }
+    return judgeNeighbors(instance, reference, is, js);
+}
+
+compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& reference) {
+    const int n = static_cast<int>(instance.values.size());
+    compare::Outcome outcome;
+    std::vector<std::string> texts;
+    int found = 0;
+    int first = 0;  // of the keys that fill a run of two or more: which index came back
+    int inner = 0;
+    int last = 0;
+    compare::watch(halving::RecursionHalfSearch);
+    for (size_t k = 0; k < instance.keys.size(); k++) {
+        int key = instance.keys[k];
+        int index = halving::RecursionHalfSearch(instance.values.data(), 0, n - 1, key);
+        texts.push_back(std::to_string(key) + ":" + std::to_string(index));
+        const Run& run = reference[k];
+        bool right = run.lower < run.upper ? index >= run.lower && index < run.upper : index == -1;
+        if (index != -1) {
+            found++;
+        }
+        if (right && run.upper - run.lower > 1) {
+            first += index == run.lower ? 1 : 0;
+            last += index == run.upper - 1 ? 1 : 0;
+            inner += index != run.lower && index != run.upper - 1 ? 1 : 0;
+        }
+        if (!right && outcome.agrees) {
+            outcome.agrees = false;
+            int i = 0;
+            int j = 0;
+            expectedNeighbors(run, n, i, j);
+            outcome.verdict = "wrong for key " + std::to_string(key) + ": the bounds give " +
+                              neighborsText(instance, key, i, j);
+        }
+    }
+    long long calls = compare::watchedCalls;
+    outcome.answer = answers(texts, found, "");
+    if (outcome.agrees) {
+        outcome.verdict = "agrees";
+        if (first + inner + last > 0) {
+            outcome.verdict += " (in runs: " + std::to_string(first) + " first, " +
+                               std::to_string(inner) + " inner, " + std::to_string(last) + " last)";
+        }
+    }
+    outcome.work = compare::counted(calls, "call", "calls");
+    return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    compare::Options options;
+    compare::Reader reader;
+    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
+    Instance instance;
+    if (!readInstance(reader, instance)) {
+        compare::refuse(problem, source, reader.error);
+    }
+    const std::vector<Run> reference = bounds(instance, nullptr);
+
+    std::vector<compare::Method> methods;
+    methods.push_back({"std::lower_bound", "the library's bounds, lower and upper", true, "",
+                       [&] { return runBounds(instance, reference); }});
+    methods.push_back({"bisect_neighbors", "iterative, neighbours of a missing key", true, "",
+                       [&] { return runNeighbors(instance, reference); }});
+    methods.push_back({"bisect_halving", "recursive halving", true, "",
+                       [&] { return runHalving(instance, reference); }});
+
+    const size_t n = instance.values.size();
+    const size_t keys = instance.keys.size();
+    std::string heading =
+        "search: " + compare::counted(static_cast<long long>(n), "value", "values") + ", " +
+        compare::counted(static_cast<long long>(keys), "key", "keys") +
+        (instance.everyValue ? " (every distinct value)" : "") +
+        "; reference: std::lower_bound and std::upper_bound; a call searches "
+        "every key";
+    return compare::runAll(heading, methods, options);
+}
+
+#endif
