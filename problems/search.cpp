@@ -279,12 +279,7 @@ compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& re
 
 int main(int argc, char** argv) {
     compare::Options options;
-    compare::Reader reader;
-    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
-    Instance instance;
-    if (!readInstance(reader, instance)) {
-        compare::refuse(problem, source, reader.error);
-    }
+    Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
     const std::vector<Run> reference = bounds(instance, nullptr);
 
     std::vector<compare::Method> methods;

@@ -282,12 +282,7 @@ compare::Outcome runLibrarySort(const Instance& instance, const std::vector<int>
 
 int main(int argc, char** argv) {
     compare::Options options;
-    compare::Reader reader;
-    std::string source = compare::readCommandLine(problem, argc, argv, options, reader);
-    Instance instance;
-    if (!readInstance(reader, instance)) {
-        compare::refuse(problem, source, reader.error);
-    }
+    Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
     generate(instance);
     std::vector<int> reference = instance.values;
     std::sort(reference.begin(), reference.end());

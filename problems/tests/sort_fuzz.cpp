@@ -13,13 +13,8 @@
 #include "sort.cpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    compare::Reader reader;
-    reader.text.assign(reinterpret_cast<const char*>(data), size);
     Instance instance;
-    if (!readInstance(reader, instance)) {
-        if (reader.error.rfind("line ", 0) != 0) {
-            abort();
-        }
+    if (!compare::fuzzRead(data, size, readInstance, instance)) {
         return 0;
     }
     if (instance.stackKiB < MIN_STACK_KIB || instance.stackKiB > MAX_STACK_KIB) {
