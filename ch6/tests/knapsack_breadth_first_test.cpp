@@ -101,6 +101,8 @@ TEST(BreadthFirstSearch, OfEqualValuesTheFirstTakingPathWins) {
         {"items 1 and 2 against item 3 alone", {{4, 6, 10}, {2, 3, 5}, 10}, "110"},
         {"nothing fits", {{4, 6, 10}, {2, 3, 5}, 3}, "000"},
         {"zero capacity", {{1, 1, 1}, {1, 1, 1}, 0}, "000"},
+        {"a worthless item on the first best path", {{1, 1, 1}, {0, 5, 0}, 2}, "110"},
+        {"a weightless item fits at zero capacity", {{2, 0, 3}, {5, 4, 1}, 0}, "010"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
