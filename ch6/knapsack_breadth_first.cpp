@@ -100,6 +100,18 @@ void bag01bfs(Queue* queue, const int weightArr[], const int value[], int n, int
     }
 }
 
+// The best value, then the numbers of the chosen items, 1-based, each
+// followed by a space; no newline ends the second line.
+void printReport(int maxValue, const bool bestItems[]) {
+    printf("最大价值是 %d\n", maxValue);
+    printf("选择的物品：");
+    for (int i = 0; i < ITEM_COUNT; i++) {
+        if (bestItems[i]) {
+            printf("%d ", i + 1);
+        }
+    }
+}
+
 int main() {
     const int weightArr[] = {16, 15, 15};
     const int value[] = {45, 25, 25};
@@ -109,12 +121,6 @@ int main() {
 
     initQueue(&queue);
     bag01bfs(&queue, weightArr, value, 3, 30, &maxValue, bestItems);
-    printf("最大价值是 %d\n", maxValue);
-    printf("选择的物品：");
-    for (int i = 0; i < ITEM_COUNT; i++) {
-        if (bestItems[i]) {
-            printf("%d ", i + 1);
-        }
-    }
+    printReport(maxValue, bestItems);
     return 0;
 }

@@ -1,11 +1,12 @@
 // Tests of the container loading with the remaining weight in a file-scope
 // variable: the best load and the reported choice against a brute force,
-// and the shared weights left as they were found. The version that passes
-// the remaining weight down is checked on the same instances against the
-// same answer, so the two agree on every one.
+// and the shared weights left as they were found; 100 boxes, the limit of
+// the arrays; slots past the last box neither read nor written; the number
+// of calls on the built-in instance, counted in the benchmarks' instrumented
+// copy of the program. The version that passes the remaining weight down is
+// checked on the same instances against the same answer, so the two agree
+// on every one.
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,27 +19,24 @@
 
 namespace {
 
-// Runs the search on one instance, from the state the program starts in (all
-// zero), set up as main sets it up.
-cargo::Loading load(const cargo::Instance& instance) {
-    n = static_cast<int>(instance.boxes.size());
-    C1 = instance.capacity;
-    currWeight = 0;
-    bestWeight = 0;
-    leftWeight = 0;
-    std::fill(std::begin(boxArr), std::end(boxArr), 0);
-    std::fill(std::begin(x), std::end(x), 0);
-    std::fill(std::begin(bestx), std::end(bestx), 0);
-    for (int i = 0; i < n; i++) {
-        boxArr[i] = instance.boxes[static_cast<size_t>(i)];
-        leftWeight += boxArr[i];
-    }
+// Runs the search on one instance, set up as main sets it up, from the state
+// the program starts in (all zero) in the slots of the boxes and with the
+// stale values in every slot past them.
+cargo::Loading search(const cargo::Instance& instance, cargo::Stale stale) {
+    const CargoState state{n, boxArr, C1, currWeight, bestWeight, x, bestx};
+    cargo::fillEverySlot(state, stale);
+    leftWeight = loadCargo(state, instance.boxes, instance.capacity);
     const int total = leftWeight;
     backtrace(0);
     // Every level undoes its changes to the shared weights.
     EXPECT_EQ(currWeight, 0);
     EXPECT_EQ(leftWeight, total);
+    cargo::expectSlotsPastTheBoxesUntouched(state, stale);
     return {bestWeight, std::vector<int>(bestx, bestx + n)};
+}
+
+cargo::Loading load(const cargo::Instance& instance) {
+    return search(instance, cargo::Stale{});
 }
 
 }  // namespace
@@ -49,4 +47,17 @@ TEST(CargoFillGlobal, KnownCases) {
 
 TEST(CargoFillGlobal, FindsTheFirstBestLoadOfEveryGeneratedInstance) {
     cargo::expectFirstBestLoadings(load);
+}
+
+TEST(CargoFillGlobal, SlotsPastTheLastBoxAreNeverRead) {
+    cargo::expectStaleSlotsIgnored(search);
+}
+
+TEST(CargoFillGlobal, HundredBoxesTheLimitOfTheArrays) {
+    const cargo::KnownCase largest = cargo::largestInstance();
+    EXPECT_EQ(load(largest.instance), largest.expected);
+}
+
+TEST(CargoFillGlobal, BuiltInInstanceEntersBacktrace8Times) {
+    EXPECT_EQ(cargoFillGlobalCalls({4, 5, 6}, 10), 8);
 }

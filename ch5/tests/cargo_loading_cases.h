@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "cargo_loading.h"
 #include "random_cases.h"
 
 namespace cargo {
+
+constexpr int kMaxBoxes = 100;  // the size of the programs' arrays
 
 struct Loading {
     int bestWeight = 0;
@@ -100,6 +103,13 @@ inline std::vector<KnownCase> knownCases() {
         {{{7, 10}, 10}, {10, {0, 1}}},
         {{{5}, 0}, {0, {0}}},
         {{{}, 10}, {0, {}}},
+        // A box of weight 0 always fits and is included first, but a load
+        // of 0 never beats the starting best of 0: a lone empty box is
+        // reported as left out.
+        {{{0}, 5}, {0, {0}}},
+        // Boxes 3 and 0 load 3 first; box 3 left out, boxes 0 and 4 then
+        // load 4, and the empty box rides along.
+        {{{3, 0, 4}, 4}, {4, {0, 1, 1}}},
     };
 }
 
@@ -110,6 +120,59 @@ void expectKnownCases(Load load) {
     for (const KnownCase& known : knownCases()) {
         SCOPED_TRACE(describe(known.instance));
         EXPECT_EQ(load(known.instance), known.expected);
+    }
+}
+
+// The largest instance the arrays hold: 100 boxes. 99 boxes of 2 and a last
+// box of 1 with room for 197: the first 98 boxes go in, box 98 no longer
+// fits and is left out, and the last box fills the container exactly. Every
+// later exclude branch could load at most 197, no more than the best, so
+// the search stays short.
+inline KnownCase largestInstance() {
+    KnownCase largest{{std::vector<int>(kMaxBoxes, 2), 197}, {197, std::vector<int>(kMaxBoxes, 1)}};
+    largest.instance.boxes.back() = 1;
+    largest.expected.bestx[kMaxBoxes - 2] = 0;
+    return largest;
+}
+
+// What the slots of the program's arrays past the boxes hold before a
+// search, as a longer earlier instance may have left them: a box, a current
+// choice and a best choice. The program starts with all of them 0.
+struct Stale {
+    int box = 0;
+    int choice = 0;
+    int best = 0;
+};
+
+// Sets every slot of the three arrays to the stale values; loadCargo then
+// puts the instance into the first ones.
+inline void fillEverySlot(CargoState state, Stale stale) {
+    for (int k = 0; k < kMaxBoxes; k++) {
+        state.boxArr[k] = stale.box;
+        state.x[k] = stale.choice;
+        state.bestx[k] = stale.best;
+    }
+}
+
+inline void expectSlotsPastTheBoxesUntouched(CargoState state, Stale stale) {
+    for (int k = state.n; k < kMaxBoxes; k++) {
+        SCOPED_TRACE("slot " + std::to_string(k));
+        EXPECT_EQ(state.boxArr[k], stale.box);
+        EXPECT_EQ(state.x[k], stale.choice);
+        EXPECT_EQ(state.bestx[k], stale.best);
+    }
+}
+
+// search(instance, stale) runs one program's search with the stale values
+// in every slot past the boxes, and checks that it writes none of them. A
+// stale box that would fit (weight 1) must not be loaded, so every known
+// case keeps its answer; the stale choices differ from each other and from
+// the 0 and 1 the search writes, so a copy past the last box shows.
+template <typename Search>
+void expectStaleSlotsIgnored(Search search) {
+    for (const KnownCase& known : knownCases()) {
+        SCOPED_TRACE(describe(known.instance));
+        EXPECT_EQ(search(known.instance, Stale{1, 7, 9}), known.expected);
     }
 }
 

@@ -81,3 +81,32 @@ TEST(KnapsackBacktrack, LeaveBranchWithCeilingEqualToTheBestIsSearched) {
     EXPECT_EQ(result.bestValue, 5);
     EXPECT_EQ(result.bestWay, (std::vector<int>{0, 1}));
 }
+
+// Weights and values of 0. Every leaf the search reaches records its choice,
+// so of equal values the last leaf reached is reported.
+TEST(KnapsackBacktrack, WeightlessAndWorthlessParcels) {
+    struct Case {
+        const char* what;
+        KnapsackInstance instance;
+        int bestValue;
+        std::vector<int> bestWay;
+    };
+    const std::vector<Case> cases = {
+        // Taking both gives 5; leaving the worthless one has the ceiling 5,
+        // equal to the best, and its leaf comes last.
+        {"a worthless parcel after a valuable one", {{1, 1}, {5, 0}, 2}, 5, {1, 0}},
+        // The take leaf and then the leave leaf, both of value 0.
+        {"a worthless parcel alone", {{2}, {0}, 5}, 0, {0}},
+        // A weightless parcel fits even at capacity 0 and the other never
+        // does; the root's leave branch (ceiling 4) is searched but reaches
+        // no leaf.
+        {"a weightless parcel at capacity 0", {{0, 1}, {3, 4}, 0}, 3, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Search result = search(c.instance);
+        EXPECT_EQ(result.bestValue, c.bestValue);
+        EXPECT_EQ(result.bestWay, c.bestWay);
+        EXPECT_EQ(result.bestValue, testsupport::bruteForceKnapsack(c.instance));
+    }
+}

@@ -1,6 +1,7 @@
 // Tests of the best-first knapsack's heap, bound, item order and search on
 // instances other than the built-in one, the search against the brute-force
-// knapsack reference.
+// knapsack reference, and the nodes it offers to the heap, counted in an
+// instrumented copy of the program (knapsack_best_first_calls.cpp).
 
 #include <algorithm>
 #include <random>
@@ -170,6 +171,40 @@ TEST(BestFirstOrder, HigherRatioFirstAndEqualRatiosCompareEqual) {
     EXPECT_EQ(compareItems(&low, &lowAgain), 0);
     EXPECT_EQ(compareItems(&lowAgain, &low), 0);
     EXPECT_EQ(compareItems(&low, &low), 0);
+
+    // A weightless item has an infinite ratio and comes before every other;
+    // two of them compare equal. A worthless item has ratio 0.
+    const Item weightless = {0, 3};
+    const Item weightlessToo = {0, 7};
+    const Item worthless = {4, 0};
+    EXPECT_EQ(compareItems(&weightless, &high), -1);
+    EXPECT_EQ(compareItems(&high, &weightless), 1);
+    EXPECT_EQ(compareItems(&weightless, &weightlessToo), 0);
+    EXPECT_EQ(compareItems(&weightlessToo, &weightless), 0);
+    EXPECT_EQ(compareItems(&worthless, &low), 1);
+    EXPECT_EQ(compareItems(&low, &worthless), -1);
+}
+
+TEST(BestFirstSearch, WeightlessAndWorthlessItemsGiveTheOptimum) {
+    const std::vector<testsupport::KnapsackInstance> instances = {
+        {{4, 3, 0, 2}, {0, 5, 2, 3}, 5},
+        {{0, 0, 6, 5}, {1, 4, 9, 8}, 5},
+        {{2, 2, 2}, {0, 0, 3}, 4},
+    };
+    for (const testsupport::KnapsackInstance& instance : instances) {
+        std::vector<Item> items;
+        for (size_t i = 0; i < instance.weights.size(); i++) {
+            items.push_back({instance.weights[i], instance.values[i]});
+        }
+        SCOPED_TRACE("capacity " + std::to_string(instance.capacity));
+        int best = -1;
+        std::string out = captureStdout([&] {
+            best = knapsackBranchAndBound(items.data(), static_cast<int>(items.size()),
+                                          instance.capacity);
+        });
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(best, testsupport::bruteForceKnapsack(instance));
+    }
 }
 
 TEST(BestFirstSearch, MatchesTheBruteForceOptimumUnlessTheHeapFilled) {
@@ -215,4 +250,39 @@ TEST(BestFirstSearch, ChildrenWhoseBoundOnlyEqualsTheBestStayOut) {
     std::string out = captureStdout([&] { best = knapsackBranchAndBound(items, 6, 14); });
     EXPECT_EQ(out, "");
     EXPECT_EQ(best, 19);
+}
+
+// In knapsack_best_first_calls.cpp: the search on the items, its result in
+// best, and how many times it called insert, each call a node offered to the
+// heap, refused or not.
+long bestFirstInserts(const int weights[], const int values[], int n, int W, int* best);
+
+TEST(BestFirstSearch, TakeChildWhoseBoundOnlyEqualsTheBestIsNotInserted) {
+    struct Case {
+        const char* what;
+        std::vector<int> weights;
+        std::vector<int> values;
+        int W;
+        int best;
+        long inserts;
+    };
+    const std::vector<Case> cases = {
+        // The root, both children of the root, the leave child of item 1 and
+        // the take child of item 1 below the root's leave child.
+        {"the built-in instance", {16, 15, 15}, {45, 25, 25}, 30, 50, 5},
+        // The take child of the only item has bound 5, the best it has just
+        // set: only the root is inserted.
+        {"one item", {1}, {5}, 10, 5, 1},
+        // The root and the take child of item 0; the take child of item 1
+        // sets the best to 8 and has bound 8 itself.
+        {"the last take child", {2, 2}, {6, 2}, 10, 8, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int best = -1;
+        const long inserts = bestFirstInserts(c.weights.data(), c.values.data(),
+                                              static_cast<int>(c.weights.size()), c.W, &best);
+        EXPECT_EQ(best, c.best);
+        EXPECT_EQ(inserts, c.inserts);
+    }
 }

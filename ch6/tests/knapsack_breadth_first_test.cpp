@@ -1,6 +1,6 @@
-// Tests of the breadth-first knapsack's queue and search on instances other
-// than the built-in one, the search against the brute-force knapsack
-// reference, and the queue's overflow stop.
+// Tests of the breadth-first knapsack's queue, search and report on
+// instances other than the built-in one, the search against the brute-force
+// knapsack reference, and the queue's overflow stop.
 
 #include <random>
 #include <string>
@@ -15,6 +15,7 @@
 #include "knapsack_breadth_first.cpp"
 #undef main
 
+using testsupport::captureStdout;
 using testsupport::runInChild;
 
 namespace {
@@ -101,12 +102,34 @@ TEST(BreadthFirstSearch, OfEqualValuesTheFirstTakingPathWins) {
         {"items 1 and 2 against item 3 alone", {{4, 6, 10}, {2, 3, 5}, 10}, "110"},
         {"nothing fits", {{4, 6, 10}, {2, 3, 5}, 3}, "000"},
         {"zero capacity", {{1, 1, 1}, {1, 1, 1}, 0}, "000"},
+        {"a worthless item on the first best path", {{1, 1, 1}, {0, 5, 0}, 2}, "110"},
+        {"a weightless item fits at zero capacity", {{2, 0, 3}, {5, 4, 1}, 0}, "010"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SearchResult result = search(c.instance);
         EXPECT_EQ(flags(result.bestItems), c.flags);
         EXPECT_EQ(result.maxValue, testsupport::bruteForceKnapsack(c.instance));
+    }
+}
+
+// The report of a search on other instances: nothing chosen leaves the
+// second line with its label alone; the first and the last item alone.
+TEST(BreadthFirstReport, ValueAndChosenItems) {
+    struct Case {
+        const char* what;
+        testsupport::KnapsackInstance instance;
+        const char* report;
+    };
+    const std::vector<Case> cases = {
+        {"nothing fits", {{4, 6, 10}, {2, 3, 5}, 3}, "最大价值是 0\n选择的物品："},
+        {"the first item alone", {{5, 5, 5}, {9, 1, 1}, 5}, "最大价值是 9\n选择的物品：1 "},
+        {"the last item alone", {{5, 5, 5}, {1, 1, 9}, 5}, "最大价值是 9\n选择的物品：3 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SearchResult result = search(c.instance);
+        EXPECT_EQ(captureStdout([&] { printReport(result.maxValue, result.bestItems); }), c.report);
     }
 }
 

@@ -1,7 +1,8 @@
 // Tests of the spaced-queens searches on board sizes and boards other than
 // the scan's own report: the compatibility test on every small board, both
-// searches against an exhaustive reference, and how they leave the found flag
-// and the board.
+// searches against an exhaustive reference, how they leave the found flag
+// and the board, and how often the search calls place, counted in an
+// instrumented copy of the program (queens_spacing_scan_calls.cpp).
 
 #include <cstdlib>
 #include <string>
@@ -125,6 +126,51 @@ TEST(QueensSearch, IterativeSearchWritesTheFlagOnlyOnSuccess) {
         if (n == 1) {
             expected[1] = 1;
         }
+        EXPECT_EQ(x, expected);
+    }
+}
+
+// In queens_spacing_scan_calls.cpp: the iterative search on a fresh board of
+// size n, its flag in found, and how many times it called place.
+long spacedQueensPlaceCalls(int n, int* found);
+
+// Each column of row 1 is accepted and every column of row 2 then rejected:
+// n + n^2 calls, up to the scan's largest board; the 1 x 1 board succeeds
+// at its first call.
+TEST(QueensSearch, IterativeSearchCallsPlaceNPlusNSquaredTimes) {
+    struct Case {
+        int n;
+        long calls;
+        int found;
+    };
+    const std::vector<Case> cases = {{1, 1, 1}, {2, 6, 0}, {3, 12, 0}, {4, 20, 0}, {100, 10100, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("n = " + std::to_string(c.n));
+        int found = -1;
+        EXPECT_EQ(spacedQueensPlaceCalls(c.n, &found), c.calls);
+        EXPECT_EQ(found, c.found);
+    }
+}
+
+// The recursive search leaves each row it reached at the last column it
+// tried: the queen of a 1 x 1 board in column 1; on a larger board row 1 in
+// column n, and row 2, whose every column was rejected, in column n too.
+// The rows below are never reached.
+TEST(QueensSearch, RecursiveSearchLeavesTheLastColumnsTried) {
+    const int untouched = -7;
+    const std::vector<std::vector<int>> boards = {
+        {untouched, 1},
+        {untouched, 2, 2},
+        {untouched, 3, 3, untouched},
+        {untouched, 5, 5, untouched, untouched, untouched},
+    };
+    for (const std::vector<int>& expected : boards) {
+        const int n = static_cast<int>(expected.size()) - 1;
+        SCOPED_TRACE("n = " + std::to_string(n));
+        std::vector<int> x(expected.size(), untouched);
+        int found = 0;
+        nQueenRec(x.data(), 1, n, &found);
+        EXPECT_EQ(found, n == 1 ? 1 : 0);
         EXPECT_EQ(x, expected);
     }
 }
