@@ -1,13 +1,11 @@
 // What the benchmarks share: silencing the programs' printing while they are
-// timed, reproducible generated inputs, and the growth each file claims for
-// its methods, which the report draws as reference lines.
+// timed, and reproducible generated inputs (the container-loading tests use
+// them too, so nothing here needs Google Benchmark).
 #pragma once
 
 #include <cstdio>
 #include <random>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,15 +35,6 @@ inline void restoreStdout(int saved) {
 inline std::vector<int> randomInts(unsigned seed, int count, int low, int high) {
     std::mt19937 rng(seed);
     return testsupport::randomInts(rng, count, low, high);
-}
-
-// Records, in the context of this program's results, the costs to draw as
-// dashed reference lines in each of its panels: a comma-separated list of
-// "n", "n log n", "n^2" and "n^3". Call it once, from a namespace-scope
-// initializer, before main runs the benchmarks.
-inline bool referenceSlopes(const char* slopes) {
-    benchmark::AddCustomContext("reference_slopes", slopes);
-    return true;
 }
 
 }  // namespace benchsupport

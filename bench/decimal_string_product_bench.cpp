@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "reference_slopes.h"
 
 #define main decimal_string_product_main
 #include "ch2/decimal_string_product.cpp"

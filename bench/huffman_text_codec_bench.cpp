@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "reference_slopes.h"
 
 #define main huffman_text_codec_main
 #include "ch4/huffman_text_codec.cpp"

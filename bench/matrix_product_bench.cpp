@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "reference_slopes.h"
 
 #define main strassen_blocks_main
 #include "ch2/strassen_blocks.cpp"

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
+#include "reference_slopes.h"
 
 namespace two_pointer {
 #define main quicksort_two_pointer_main

@@ -183,7 +183,7 @@ compare::Outcome runGlobal(const Instance& instance, const Loading& reference) {
                               global::bestWeight, global::x, global::bestx);
     compare::watch(global::backtrace);
     global::backtrace(0);
-    return judge(instance, reference, global::bestWeight, global::bestx, compare::watchedCalls);
+    return judge(instance, reference, global::bestWeight, global::bestx, compare::calls());
 }
 
 compare::Outcome runParam(const Instance& instance, const Loading& reference) {
@@ -191,7 +191,7 @@ compare::Outcome runParam(const Instance& instance, const Loading& reference) {
                      param::bestWeight, param::x, param::bestx);
     compare::watch(param::backtrace);
     param::backtrace(0, total);
-    return judge(instance, reference, param::bestWeight, param::bestx, compare::watchedCalls);
+    return judge(instance, reference, param::bestWeight, param::bestx, compare::calls());
 }
 
 }  // namespace

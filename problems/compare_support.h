@@ -27,37 +27,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace compare {
+#include "call_count.h"
 
 // ---------------------------------------------------------------------------
-// Counting calls. The programs' sources are compiled with the compiler's
-// function instrumentation, which calls the hook below on every entry of a
-// function; it counts the entries of the one function being watched. The
-// programs themselves are not touched.
+// Counting calls: the tools' sources are compiled with the compiler's
+// function instrumentation (course_count_calls), and call_count.h counts the
+// entries of the one function being watched. The programs are not touched.
 
-inline const void* watchedFunction = nullptr;
-inline long long watchedCalls = 0;
+namespace compare {
 
 template <typename Function>
 inline void watch(Function* function) {
-    watchedFunction = reinterpret_cast<const void*>(function);
-    watchedCalls = 0;
+    testsupport::watchCalls(function);
 }
 
-}  // namespace compare
-
-// Defined here, not inline: each tool is one translation unit, and the C
-// library's empty hooks must not be the ones linked.
-extern "C" {
-__attribute__((no_instrument_function, used)) void __cyg_profile_func_enter(void* function, void*) {
-    if (function == compare::watchedFunction) {
-        ++compare::watchedCalls;
-    }
+// The entries of the watched function since watch().
+inline long long calls() {
+    return testsupport::watchedCalls();
 }
-__attribute__((no_instrument_function, used)) void __cyg_profile_func_exit(void*, void*) {}
-}
-
-namespace compare {
 
 // ---------------------------------------------------------------------------
 // Reading an instance: whitespace-separated tokens, '#' starts a comment

@@ -200,7 +200,7 @@ compare::Outcome runBacktrack(const Instance& instance, int reference) {
     compare::watch(backtrack::dfs);
     int value = backtrack::dfs(goods.data(), static_cast<int>(n), instance.capacity, way.data(),
                                bestWay.data(), 0, 0, 0, 0);
-    long long count = compare::watchedCalls;
+    long long count = compare::calls();
     std::vector<int> chosen;
     for (size_t k = 0; k < n; k++) {
         if (bestWay[k] == 1) {
@@ -222,7 +222,7 @@ compare::Outcome runBestFirst(const Instance& instance, int reference) {
     compare::watch(best_first::removeMax);
     int value =
         best_first::knapsackBranchAndBound(items.data(), static_cast<int>(n), instance.capacity);
-    long long count = compare::watchedCalls;
+    long long count = compare::calls();
     int dropped = compare::countOf(compare::printed().substr(before), "Priority queue is full.");
     compare::Outcome outcome = judge(instance, reference, value, nullptr, true);
     outcome.work = compare::counted(count, "node expanded", "nodes expanded");
@@ -244,7 +244,7 @@ compare::Outcome runBreadthFirst(const Instance& instance, int reference) {
     compare::watch(breadth_first::popQueue);
     breadth_first::bag01bfs(&queue, instance.weights.data(), instance.values.data(), n,
                             instance.capacity, &value, bestItems);
-    long long count = compare::watchedCalls;
+    long long count = compare::calls();
     std::vector<int> chosen;
     for (int k = 0; k < n; k++) {
         if (bestItems[k]) {

@@ -150,7 +150,7 @@ compare::Outcome runBlocks(const Instance& instance, const std::vector<long long
     std::vector<int> c(n * n, 0);
     compare::watch(blocks::getResult);
     blocks::sMM(instance.a.data(), instance.b.data(), c.data(), instance.n);
-    long long baseCases = compare::watchedCalls;
+    long long baseCases = compare::calls();
     compare::Outcome outcome =
         judge(std::vector<long long>(c.begin(), c.end()), instance.n, reference);
     outcome.work =

@@ -143,7 +143,7 @@ compare::Outcome runSplit(const Instance& instance, const std::string& reference
     const int n = static_cast<int>(longer);
     compare::watch(split::bigdataride);
     double product = split::bigdataride(x, y, n);
-    long long calls = compare::watchedCalls;
+    long long calls = compare::calls();
     outcome.work = compare::counted(calls, "call", "calls") + " (n = " + std::to_string(n) + ")";
 
     char text[64];

@@ -219,7 +219,7 @@ compare::Outcome runRecursive(int n, const Census& reference) {
     size_t before = compare::printed().size();
     compare::watch(two_ways::nQueenRec);
     two_ways::nQueenRec(x.data(), 1, n);
-    long long calls = compare::watchedCalls;
+    long long calls = compare::calls();
     Report report = readReport(compare::printed().substr(before));
     compare::Outcome outcome = judge(report, reference);
     long long placements = reference.partialBoards * n;
@@ -237,7 +237,7 @@ compare::Outcome runIterative(int n, const Census& reference) {
     size_t before = compare::printed().size();
     compare::watch(two_ways::place);
     two_ways::nQNoRec(x.data(), n);
-    long long tests = compare::watchedCalls;
+    long long tests = compare::calls();
     compare::Outcome outcome = judge(readReport(compare::printed().substr(before)), reference);
     outcome.work = counted(tests, "place test");
     return outcome;
@@ -248,7 +248,7 @@ compare::Outcome runSpacing(int n) {
     int found = 0;
     compare::watch(spacing::place);
     spacing::nQNoRec(x.data(), n, &found);
-    long long tests = compare::watchedCalls;
+    long long tests = compare::calls();
     compare::Outcome outcome;
     const bool exists = n == 1;
     if (found != 0) {

@@ -262,7 +262,7 @@ compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& re
                               neighborsText(instance, key, i, j);
         }
     }
-    long long calls = compare::watchedCalls;
+    long long calls = compare::calls();
     outcome.answer = answers(texts, found, "");
     if (outcome.agrees) {
         outcome.verdict = "agrees";

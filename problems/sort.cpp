@@ -259,7 +259,7 @@ compare::Outcome runQuicksort(const Instance& instance, const std::vector<int>& 
     std::vector<int> values = instance.values;
     compare::watch(quicksort);
     quicksort(values.data(), 0, static_cast<int>(values.size()) - 1);
-    long long calls = compare::watchedCalls;
+    long long calls = compare::calls();
     compare::Outcome outcome = judge(values, reference);
     outcome.work = compare::counted(calls, "call", "calls");
     return outcome;

@@ -117,7 +117,7 @@ compare::Outcome runBacktrack(const Instance& instance, long long reference) {
     path[0] = 0;
     compare::watch(tsp::backtrack);
     tsp::backtrack(0, 1, 0, path);
-    long long calls = compare::watchedCalls;
+    long long calls = compare::calls();
 
     std::vector<int> tour(tsp::bestPath, tsp::bestPath + instance.n);
     outcome.answer = describe(tour, tsp::bestCost);
