@@ -218,6 +218,12 @@ function(course_add_collection_checks)
   if(NOT COURSE_FUZZ)
     list(APPEND absent fuzz)
   endif()
+  if(NOT COURSE_ALLOC_SWEEP)
+    list(APPEND absent alloc)
+  endif()
+  if(NOT UNIX)
+    list(APPEND absent compare)
+  endif()
   string(REPLACE ";" "," absent "${absent}")
   add_test(NAME catalog
            COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
