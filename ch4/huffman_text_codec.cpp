@@ -227,12 +227,9 @@ void freeHuffmanCodes(char* codes[]) {
     }
 }
 
-int main() {
-    // The encoded text is a vector: without memory for it the run ends as
-    // for a code string.
-    std::set_new_handler(failAllocation);
-    const char text[] = "hello huffman coding";
-
+// The tree of a text: the count of every byte, then the symbols that occur,
+// in ascending byte order, with their counts. An empty text has no tree.
+Node* buildTreeOfText(const char* text) {
     int freq[256] = {0};
     for (const char* p = text; *p != '\0'; p++) {
         freq[static_cast<unsigned char>(*p)]++;
@@ -247,8 +244,16 @@ int main() {
             size++;
         }
     }
+    return buildHuffmanTree(data, frequencies, size);
+}
 
-    Node* root = buildHuffmanTree(data, frequencies, size);
+int main() {
+    // The encoded text is a vector: without memory for it the run ends as
+    // for a code string.
+    std::set_new_handler(failAllocation);
+    const char text[] = "hello huffman coding";
+
+    Node* root = buildTreeOfText(text);
     char* codes[256] = {nullptr};
     // 256 bytes per text byte, and one more so that even an empty text has
     // room for the terminator.

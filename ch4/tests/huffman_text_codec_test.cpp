@@ -22,7 +22,6 @@
 #undef main
 #undef free
 #undef malloc
-#include "huffman_text_codec_tree.h"
 
 using testsupport::captureStdout;
 using testsupport::runInChild;
@@ -55,7 +54,7 @@ struct CodecRun {
 // Encodes and decodes text as main does, with everything captured.
 CodecRun runCodec(const std::string& text) {
     CodecRun run;
-    Node* root = treeFor(text);
+    Node* root = buildTreeOfText(text.c_str());
     char* codes[256] = {};
     std::vector<char> buffer(text.size() * 256 + 1, '\0');
     run.encodeOutput = captureStdout([&] { encode(root, text.c_str(), buffer.data(), codes); });
@@ -146,7 +145,7 @@ TEST(HuffmanEdgeCases, OneDistinctByteGetsTheCodeZero) {
 }
 
 TEST(HuffmanEdgeCases, EmptyTextHasNoTreeAndEmptyOutput) {
-    EXPECT_EQ(treeFor(""), nullptr);
+    EXPECT_EQ(buildTreeOfText(""), nullptr);
     CodecRun run = runCodec("");
     EXPECT_EQ(run.encodeOutput, "Huffman Codes:\n\nEncoded Text: \n");
     EXPECT_EQ(run.encoded, "");
@@ -205,7 +204,7 @@ TEST(HuffmanDecode, SkipsOtherCharactersAndAnUnfinishedCode) {
 }
 
 TEST(HuffmanLookup, StoresEachCodeOnceAndReturnsItAgain) {
-    Node* root = treeFor("abracadabra");
+    Node* root = buildTreeOfText("abracadabra");
     char* codes[256] = {};
     int arr[256];
     char* first = getHuffmanCode(root, 'r', arr, 0, codes);
@@ -223,7 +222,7 @@ TEST(HuffmanLookup, StoresEachCodeOnceAndReturnsItAgain) {
 // looked up in a table of its own, then all of them in one table.
 TEST(HuffmanLookup, ComputesTheCodeThatTheLeafsPathSpells) {
     const std::string text = "abracadabra";
-    Node* root = treeFor(text);
+    Node* root = buildTreeOfText(text.c_str());
     auto leafReachedBy = [&](const char* bits) -> const Node* {
         const Node* node = root;
         for (const char* bit = bits; *bit != '\0' && node != nullptr; bit++) {
@@ -256,7 +255,7 @@ TEST(HuffmanLookup, ComputesTheCodeThatTheLeafsPathSpells) {
     freeHuffmanTree(root);
 
     // A tree of one leaf: the byte's code is the one bit "0".
-    Node* leaf = treeFor("xxxx");
+    Node* leaf = buildTreeOfText("xxxx");
     char* codes[256] = {};
     const char* code = getHuffmanCode(leaf, 'x', arr, 0, codes);
     ASSERT_NE(code, nullptr);
@@ -267,7 +266,7 @@ TEST(HuffmanLookup, ComputesTheCodeThatTheLeafsPathSpells) {
 
 TEST(HuffmanRelease, IsHarmlessOnNullAndWhenRepeated) {
     freeHuffmanTree(nullptr);
-    Node* root = treeFor("mississippi");
+    Node* root = buildTreeOfText("mississippi");
     char* codes[256] = {};
     int arr[256];
     captureStdout([&] { printHuffmanCodes(root, arr, 0, codes); });
@@ -281,7 +280,7 @@ TEST(HuffmanRelease, IsHarmlessOnNullAndWhenRepeated) {
 
 TEST(HuffmanFailure, ByteMissingFromTheTreeEndsWithStatus1) {
     auto child = runInChild([] {
-        Node* root = treeFor("banana");
+        Node* root = buildTreeOfText("banana");
         char* codes[256] = {};
         std::vector<char> buffer(7U * 256, '\0');
         encode(root, "bandana", buffer.data(), codes);
@@ -299,7 +298,7 @@ TEST(HuffmanFailure, FailedAllocationEndsWithStatus1) {
     const std::vector<Case> cases = {
         {"code string in printHuffmanCodes",
          [] {
-             Node* root = treeFor("abc");
+             Node* root = buildTreeOfText("abc");
              char* codes[256] = {};
              int arr[256];
              testsupport::allocations.failAfter = 0;
@@ -307,7 +306,7 @@ TEST(HuffmanFailure, FailedAllocationEndsWithStatus1) {
          }},
         {"code string in getHuffmanCode",
          [] {
-             Node* root = treeFor("abc");
+             Node* root = buildTreeOfText("abc");
              char* codes[256] = {};
              int arr[256];
              testsupport::allocations.failAfter = 0;
@@ -316,7 +315,7 @@ TEST(HuffmanFailure, FailedAllocationEndsWithStatus1) {
         {"tree node",
          [] {
              testsupport::allocations.failAfter = 2;
-             treeFor("abc");
+             buildTreeOfText("abc");
          }},
     };
     for (const Case& failure : cases) {
