@@ -24,6 +24,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -284,6 +285,12 @@ inline bool takeField(const std::string& message, size_t& at, std::string& field
 }
 
 [[noreturn]] inline void runChild(const Method& method, int resultFd) {
+    // A crash leaves no core file, and a bad access or a stack overflow
+    // ends the child with SIGSEGV, the same row in every build, even where
+    // a sanitizer's handler would report it in its own way.
+    rlimit core = {0, 0};
+    setrlimit(RLIMIT_CORE, &core);
+    signal(SIGSEGV, SIG_DFL);
     // The program's printing goes to a temporary file, readable by printed().
     FILE* scratch = tmpfile();
     if (scratch == nullptr || dup2(fileno(scratch), STDOUT_FILENO) < 0) {
@@ -670,11 +677,12 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
         }
     }
     bool failed = ferror(file) != 0;
+    int error = errno;
     if (file != stdin) {
         fclose(file);
     }
     if (failed) {
-        refuse(problem, source, "cannot read the file");
+        refuse(problem, source, std::string("cannot read the file: ") + strerror(error));
     }
     if (problem.rawText ? reader.text.empty() : atEnd(reader)) {
         refuse(problem, source, "the instance is empty (--help shows the format)");

@@ -13,7 +13,6 @@
 // Cost of the reference: O(n log n) for n values; generating is O(n).
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -225,8 +224,6 @@ compare::Outcome judge(const std::vector<int>& sorted, const std::vector<int>& r
 
 // Runs in the method's child process before it sorts. The stack limit is
 // checked whenever the stack grows, so it holds for the sort that follows.
-// A stack overflow ends the child with SIGSEGV, even where a sanitizer's
-// handler would report it in its own way; and a crash leaves no core file.
 void limitStack(int stackKiB) {
     rlimit stack = {};
     if (getrlimit(RLIMIT_STACK, &stack) == 0) {
@@ -235,9 +232,6 @@ void limitStack(int stackKiB) {
             stack.rlim_max == RLIM_INFINITY || wanted < stack.rlim_max ? wanted : stack.rlim_max;
         setrlimit(RLIMIT_STACK, &stack);
     }
-    rlimit core = {0, 0};
-    setrlimit(RLIMIT_CORE, &core);
-    signal(SIGSEGV, SIG_DFL);
 }
 
 // The stack in KiB a method will get: the instance's, or the system's hard
