@@ -14,6 +14,7 @@
 #define main huffman_text_codec_main
 #include "ch4/huffman_text_codec.cpp"
 #undef main
+#include "ch4/tests/huffman_text_codec_tree.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string generatedText(size_t length) {
 
 void encodeAndDecode(benchmark::State& state) {
     const std::string text = generatedText(static_cast<size_t>(state.range(0)));
-    Node* root = buildTreeOfText(text.c_str());
+    Node* root = treeFor(text);
     char* codes[256] = {};
     // As large as the program's buffer; pages never written are never touched.
     char* buffer = static_cast<char*>(malloc(text.size() * 256 + 1));

@@ -227,9 +227,12 @@ void freeHuffmanCodes(char* codes[]) {
     }
 }
 
-// The tree of a text: the count of every byte, then the symbols that occur,
-// in ascending byte order, with their counts. An empty text has no tree.
-Node* buildTreeOfText(const char* text) {
+int main() {
+    // The encoded text is a vector: without memory for it the run ends as
+    // for a code string.
+    std::set_new_handler(failAllocation);
+    const char text[] = "hello huffman coding";
+
     int freq[256] = {0};
     for (const char* p = text; *p != '\0'; p++) {
         freq[static_cast<unsigned char>(*p)]++;
@@ -244,16 +247,8 @@ Node* buildTreeOfText(const char* text) {
             size++;
         }
     }
-    return buildHuffmanTree(data, frequencies, size);
-}
 
-int main() {
-    // The encoded text is a vector: without memory for it the run ends as
-    // for a code string.
-    std::set_new_handler(failAllocation);
-    const char text[] = "hello huffman coding";
-
-    Node* root = buildTreeOfText(text);
+    Node* root = buildHuffmanTree(data, frequencies, size);
     char* codes[256] = {nullptr};
     // 256 bytes per text byte, and one more so that even an empty text has
     // room for the terminator.

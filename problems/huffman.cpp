@@ -26,6 +26,7 @@ namespace codec {
 #define main huffman_text_codec_main
 #include "ch4/huffman_text_codec.cpp"
 #undef main
+#include "ch4/tests/huffman_text_codec_tree.h"
 }  // namespace codec
 
 namespace weight_bits {
@@ -119,7 +120,7 @@ compare::Outcome judge(long long bits, long long reference, size_t bytes, bool e
 }
 
 compare::Outcome runCodec(const Instance& instance, long long reference) {
-    codec::Node* root = codec::buildTreeOfText(instance.text.c_str());
+    codec::Node* root = codec::treeFor(instance.text);
     char* codes[256] = {nullptr};
     std::vector<char> encoded(instance.text.size() * 256 + 1, '\0');
     size_t before = compare::printed().size();

@@ -22,6 +22,7 @@
 #undef main
 #undef free
 #undef malloc
+#include "huffman_text_codec_tree.h"
 
 using testsupport::captureStdout;
 using testsupport::runInChild;
@@ -54,7 +55,7 @@ struct CodecRun {
 // Encodes and decodes text as main does, with everything captured.
 CodecRun runCodec(const std::string& text) {
     CodecRun run;
-    Node* root = buildTreeOfText(text.c_str());
+    Node* root = treeFor(text);
     char* codes[256] = {};
     std::vector<char> buffer(text.size() * 256 + 1, '\0');
     run.encodeOutput = captureStdout([&] { encode(root, text.c_str(), buffer.data(), codes); });
@@ -145,7 +146,7 @@ TEST(HuffmanEdgeCases, OneDistinctByteGetsTheCodeZero) {
 }
 
 TEST(HuffmanEdgeCases, EmptyTextHasNoTreeAndEmptyOutput) {
-    EXPECT_EQ(buildTreeOfText(""), nullptr);
+    EXPECT_EQ(treeFor(""), nullptr);
     CodecRun run = runCodec("");
     EXPECT_EQ(run.encodeOutput, "Huffman Codes:\n\nEncoded Text: \n");
     EXPECT_EQ(run.encoded, "");
@@ -204,7 +205,7 @@ TEST(HuffmanDecode, SkipsOtherCharactersAndAnUnfinishedCode) {
 }
 
 TEST(HuffmanLookup, StoresEachCodeOnceAndReturnsItAgain) {
-    Node* root = buildTreeOfText("abracadabra");
+    Node* root = treeFor("abracadabra");
     char* codes[256] = {};
     int arr[256];
     char* first = getHuffmanCode(root, 'r', arr, 0, codes);
@@ -222,7 +223,7 @@ TEST(HuffmanLookup, StoresEachCodeOnceAndReturnsItAgain) {
 // looked up in a table of its own, then all of them in one table.
 TEST(HuffmanLookup, ComputesTheCodeThatTheLeafsPathSpells) {
     const std::string text = "abracadabra";
-    Node* root = buildTreeOfText(text.c_str());
+    Node* root = treeFor(text);
     auto leafReachedBy = [&](const char* bits) -> const Node* {
         const Node* node = root;
         for (const char* bit = bits; *bit != '\0' && node != nullptr; bit++) {
@@ -255,7 +256,7 @@ TEST(HuffmanLookup, ComputesTheCodeThatTheLeafsPathSpells) {
     freeHuffmanTree(root);
 
     // A tree of one leaf: the byte's code is the one bit "0".
-    Node* leaf = buildTreeOfText("xxxx");
+    Node* leaf = treeFor("xxxx");
     char* codes[256] = {};
     const char* code = getHuffmanCode(leaf, 'x', arr, 0, codes);
     ASSERT_NE(code, nullptr);
@@ -266,7 +267,7 @@ TEST(HuffmanLookup, ComputesTheCodeThatTheLeafsPathSpells) {
 
 TEST(HuffmanRelease, IsHarmlessOnNullAndWhenRepeated) {
     freeHuffmanTree(nullptr);
-    Node* root = buildTreeOfText("mississippi");
+    Node* root = treeFor("mississippi");
     char* codes[256] = {};
     int arr[256];
     captureStdout([&] { printHuffmanCodes(root, arr, 0, codes); });
@@ -280,7 +281,7 @@ TEST(HuffmanRelease, IsHarmlessOnNullAndWhenRepeated) {
 
 TEST(HuffmanFailure, ByteMissingFromTheTreeEndsWithStatus1) {
     auto child = runInChild([] {
-        Node* root = buildTreeOfText("banana");
+        Node* root = treeFor("banana");
         char* codes[256] = {};
         std::vector<char> buffer(7U * 256, '\0');
         encode(root, "bandana", buffer.data(), codes);
@@ -298,7 +299,7 @@ TEST(HuffmanFailure, FailedAllocationEndsWithStatus1) {
     const std::vector<Case> cases = {
         {"code string in printHuffmanCodes",
          [] {
-             Node* root = buildTreeOfText("abc");
+             Node* root = treeFor("abc");
              char* codes[256] = {};
              int arr[256];
              testsupport::allocations.failAfter = 0;
@@ -306,7 +307,7 @@ TEST(HuffmanFailure, FailedAllocationEndsWithStatus1) {
          }},
         {"code string in getHuffmanCode",
          [] {
-             Node* root = buildTreeOfText("abc");
+             Node* root = treeFor("abc");
              char* codes[256] = {};
              int arr[256];
              testsupport::allocations.failAfter = 0;
@@ -315,7 +316,7 @@ TEST(HuffmanFailure, FailedAllocationEndsWithStatus1) {
         {"tree node",
          [] {
              testsupport::allocations.failAfter = 2;
-             buildTreeOfText("abc");
+             treeFor("abc");
          }},
     };
     for (const Case& failure : cases) {
