@@ -1,14 +1,15 @@
 // One list of integers sorted by every quicksort of the course and by the
 // library's sort, each through its program's own functions; the list comes
-// from the instance or from a generator line (random, sorted, all equal).
+// from the instance or from a generator line (random, sorted, reversed, all
+// equal, rotated).
 //
 // Method: the reference is std::sort's result, made once before the methods
 // run; each method sorts a fresh copy, which must equal the reference value
 // for value. The quicksorts' work figure is the calls of their recursive
-// function, the library sort's the comparisons it makes. Each method runs
-// with a stack of a stated size (8 MiB unless the instance says otherwise),
-// so whether a quicksort's recursion, as deep as a sorted list is long,
-// overflows does not depend on the shell's stack limit.
+// function and how deep they went, the library sort's the comparisons it
+// makes. Each method runs with a stack of a stated size (8 MiB unless the
+// instance says otherwise), so whether a quicksort's recursion overflows
+// does not depend on the shell's stack limit.
 //
 // Cost of the reference: O(n log n) for n values; generating is O(n).
 
@@ -32,11 +33,15 @@ const compare::Problem problem = {
     "  sorted N          1, 2, ..., N, the quicksorts' worst case\n"
     "  reversed N        N, N - 1, ..., 1\n"
     "  equal N           N copies of 1\n"
+    "  rotated N         N, then 1, 2, ..., N - 1: the largest value first\n"
     "N is 1 to 10000000; a list may have up to 16 MiB of text. A first line\n"
     "'stack KIB' sets the stack each method runs with, 256 to 1048576 KiB (default\n"
-    "8192): the quicksorts recurse once for every value of a sorted list, so a\n"
-    "small stack shows how such a recursion overflows. The work column counts the\n"
-    "calls of each quicksort's recursive function and the comparisons of std::sort.",
+    "8192), so a small stack shows how a deep recursion overflows. On sorted input\n"
+    "the long part of every partition goes to a quicksort's second recursive call,\n"
+    "which the optimiser turns into a loop; on rotated input it goes to the first,\n"
+    "so the recursion is one call deep for every value. The work column counts the\n"
+    "calls of each quicksort's recursive function, how deep they went, and the\n"
+    "comparisons of std::sort.",
     "# eight values, one of them twice\n"
     "5 3 9 -2 5 0 7 1\n",
 };
@@ -48,7 +53,7 @@ constexpr int DEFAULT_STACK_KIB = 8192;
 constexpr int MIN_STACK_KIB = 256;
 constexpr int MAX_STACK_KIB = 1048576;
 
-enum class Source { List, Random, Sorted, Reversed, Equal };
+enum class Source { List, Random, Sorted, Reversed, Equal, Rotated };
 
 struct Instance {
     Source source = Source::List;
@@ -75,6 +80,7 @@ bool readGenerator(compare::Reader& reader, Instance& instance) {
     instance.source = word == "random"     ? Source::Random
                       : word == "sorted"   ? Source::Sorted
                       : word == "reversed" ? Source::Reversed
+                      : word == "rotated"  ? Source::Rotated
                                            : Source::Equal;
     if (!compare::readInt(reader, "the count of '" + word + "'", 1, MAX_COUNT, instance.count)) {
         return false;
@@ -96,7 +102,8 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
         }
     }
     std::string first = peekToken(reader);
-    if (first == "random" || first == "sorted" || first == "reversed" || first == "equal") {
+    if (first == "random" || first == "sorted" || first == "reversed" || first == "equal" ||
+        first == "rotated") {
         return readGenerator(reader, instance);
     }
     if (first == "stack") {
@@ -106,7 +113,7 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
         (first[0] < '0' || first[0] > '9')) {
         return compare::fail(reader,
                              "expected a list of numbers or one of the generators "
-                             "random, sorted, reversed, equal; found " +
+                             "random, sorted, reversed, equal, rotated; found " +
                                  compare::shown(first));
     }
     do {
@@ -135,6 +142,11 @@ void generate(Instance& instance) {
     } else if (instance.source == Source::Reversed) {
         for (size_t k = 0; k < n; k++) {
             instance.values[k] = static_cast<int>(n - k);
+        }
+    } else if (instance.source == Source::Rotated) {
+        instance.values[0] = static_cast<int>(n);
+        for (size_t k = 1; k < n; k++) {
+            instance.values[k] = static_cast<int>(k);
         }
     } else if (instance.source == Source::Random) {
         // The engine's sequence is fixed by the standard, so a seed gives the
@@ -184,7 +196,10 @@ std::string describe(const Instance& instance) {
         case Source::Reversed:
             return "reversed " + n + " (" + n + " down to 1)";
         case Source::Equal:
-            return "equal " + n + " (" + n + " copies of 1)";
+            return "equal " + n + (n == "1" ? " (1 copy of 1)" : " (" + n + " copies of 1)");
+        case Source::Rotated:
+            return "rotated " + n + " (" + n + ", then 1 to " +
+                   std::to_string(instance.values.size() - 1) + ")";
         case Source::List:
             break;
     }
@@ -225,6 +240,9 @@ compare::Outcome judge(const std::vector<int>& sorted, const std::vector<int>& r
 // Runs in the method's child process before it sorts. The stack limit is
 // checked whenever the stack grows, so it holds for the sort that follows.
 void limitStack(int stackKiB) {
+    if (compare::counting) {
+        return;  // the counting build's stack is not the one measured
+    }
     rlimit stack = {};
     if (getrlimit(RLIMIT_STACK, &stack) == 0) {
         rlim_t wanted = static_cast<rlim_t>(stackKiB) * 1024;
@@ -255,18 +273,25 @@ compare::Outcome runQuicksort(const Instance& instance, const std::vector<int>& 
     quicksort(values.data(), 0, static_cast<int>(values.size()) - 1);
     long long calls = compare::calls();
     compare::Outcome outcome = judge(values, reference);
-    outcome.work = compare::counted(calls, "call", "calls");
+    outcome.work = compare::counted(calls, "call", "calls") + ", " +
+                   std::to_string(compare::deepest()) + " deep";
     return outcome;
 }
 
 compare::Outcome runLibrarySort(const Instance& instance, const std::vector<int>& reference) {
     limitStack(instance.stackKiB);
     std::vector<int> values = instance.values;
+    // Only the counting build counts the comparisons: the plain build times
+    // the library's sort as it is.
     long long comparisons = 0;
-    std::sort(values.begin(), values.end(), [&comparisons](int a, int b) {
-        comparisons++;
-        return a < b;
-    });
+    if (compare::counting) {
+        std::sort(values.begin(), values.end(), [&comparisons](int a, int b) {
+            comparisons++;
+            return a < b;
+        });
+    } else {
+        std::sort(values.begin(), values.end());
+    }
     compare::Outcome outcome = judge(values, reference);
     outcome.work = compare::counted(comparisons, "comparison", "comparisons");
     return outcome;

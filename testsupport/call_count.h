@@ -19,4 +19,8 @@ void watchCalls(Function* function) {
 // Stops watching and returns how many times the function was entered.
 long watchedCalls();
 
+// The most calls of the watched function open at once since watchCalls():
+// the depth of its recursion.
+long watchedDeepest();
+
 }  // namespace testsupport

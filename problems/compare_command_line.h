@@ -1,0 +1,204 @@
+// The command line shared by every problem, and reading the instance:
+//   compare_<problem> [--example | FILE | -] [--timeout S] [--no-times] [--help]
+//
+// Method: the instance is read whole (at most 16 MiB) from the file,
+// standard input or the problem's example, then parsed by the problem's
+// reader; the first problem found is refused with its line and exit
+// status 2. Reading a terminal stops at the first end of file (Ctrl-D).
+//
+// Cost: linear in the instance's size.
+
+#pragma once
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "compare_child.h"
+#include "compare_reader.h"
+#include "compare_table.h"
+
+namespace compare {
+
+struct Options {
+    double timeout = 5;     // seconds of processor time for a method's first run
+    bool showTimes = true;  // the time column (left out for reproducible tables)
+    int workOf = -1;        // in the counting build: run this method for its work
+    std::string instance;   // the instance's text, as read
+};
+
+struct Problem {
+    const char* name;      // the word ./compare takes
+    const char* format;    // the instance format, for --help
+    const char* example;   // a small instance, for --help and --example
+    bool rawText = false;  // the instance is any text, not numbers and comments
+};
+
+[[noreturn]] inline void refuse(const Problem& problem, const std::string& source,
+                                const std::string& message) {
+    fprintf(stderr, "compare %s: %s: %s\n", problem.name, source.c_str(), message.c_str());
+    exit(BAD_INSTANCE);
+}
+
+inline void printHelp(const Problem& problem) {
+    printf("usage: ./compare %s [FILE | - | --example] [--timeout S] [--no-times]\n\n",
+           problem.name);
+    printf("%s\n", problem.format);
+    if (!problem.rawText) {
+        puts("A '#' starts a comment that runs to the end of its line.");
+    }
+    printf(
+        "Without FILE (or with -) the instance is read from standard input.\n\n"
+        "--example      the small instance below\n"
+        "--timeout S    seconds of processor time a method's first run may take\n"
+        "               (default 5; the timing repeats and the counting run are\n"
+        "               not charged to it, and time spent stopped does not count)\n"
+        "--no-times     leave out the time column, and do not time\n\n"
+        "The time per call is processor time in the tool's plain build, optimised\n"
+        "as ./run builds the programs: after the first run, the method is called\n"
+        "again in batches of about a millisecond, at most 9 batches in a fifth of a\n"
+        "second, and the median batch gives the time of one call; a first run of a\n"
+        "tenth of a second or more is the time itself. The work column comes from a\n"
+        "second build of the tool that counts calls (slower, never timed).\n\n"
+        "Exit status: %d when every exact method that ran agrees with the reference\n"
+        "(a heuristic falling short, or a method not run on this instance, is no\n"
+        "failure); %d when an exact method gives a wrong answer; %d when a method\n"
+        "crashed or stopped with an error; %d when a method ran out of time; %d for a\n"
+        "refused instance or command line; %d when the tool itself cannot work (a\n"
+        "temporary file or the output cannot be written). A wrong answer outranks a\n"
+        "crash, and a crash a timeout.\n\n"
+        "Example:\n\n%s",
+        ALL_AGREE, DISAGREED, CRASHED, OUT_OF_TIME, BAD_INSTANCE, TOOL_ERROR, problem.example);
+}
+
+// Reads all of fd into text, at most MAX_INSTANCE_BYTES and one byte more.
+// A terminal's first end of file ends the instance. False with errno set
+// when reading fails.
+inline bool readAll(int fd, std::string& text) {
+    char buffer[65536];
+    for (;;) {
+        ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+        if (text.size() > MAX_INSTANCE_BYTES) {
+            return true;
+        }
+    }
+}
+
+// Reads the command line and the instance text; returns the instance's name
+// for messages ("standard input", the file's path, or "example").
+inline std::string readCommandLine(const Problem& problem, int argc, char** argv, Options& options,
+                                   Reader& reader) {
+    toolName() = std::string("compare ") + problem.name;
+    std::string path;
+    bool havePath = false;
+    bool example = false;
+    for (int k = 1; k < argc; k++) {
+        std::string arg = argv[k];
+        if (arg == "--help" || arg == "-h") {
+            printHelp(problem);
+            exit(0);
+        } else if (arg == "--example") {
+            if (havePath) {
+                refuse(problem, "command line", "give one instance: a FILE, - or --example");
+            }
+            example = true;
+        } else if (arg == "--no-times") {
+            options.showTimes = false;
+        } else if (arg == "--timeout") {
+            char* end = nullptr;
+            options.timeout = k + 1 < argc ? strtod(argv[k + 1], &end) : 0;
+            if (k + 1 >= argc || *end != '\0' || !(options.timeout > 0) || options.timeout > 3600) {
+                refuse(problem, "command line", "--timeout needs seconds, more than 0 up to 3600");
+            }
+            k++;
+        } else if (arg == "--work-of" && counting && k + 1 < argc) {
+            // The plain build runs the counting build so, the instance on
+            // standard input; no one types it.
+            options.workOf = atoi(argv[++k]);
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            refuse(problem, "command line", "unknown option '" + arg + "' (--help shows them)");
+        } else if (havePath || example) {
+            refuse(problem, "command line", "give one instance: a FILE, - or --example");
+        } else if (arg.empty()) {
+            refuse(problem, "command line", "the file name is empty");
+        } else {
+            path = arg;
+            havePath = true;
+        }
+    }
+    if (example) {
+        reader.text = problem.example;
+        restart(reader);
+        options.instance = reader.text;
+        return "example";
+    }
+    int fd = STDIN_FILENO;
+    std::string source = "standard input";
+    if (havePath && path != "-") {
+        source = path;
+        fd = open(path.c_str(), O_RDONLY);
+        if (fd < 0) {
+            refuse(problem, source, std::string("cannot open the file: ") + strerror(errno));
+        }
+    } else if (isatty(STDIN_FILENO) && options.workOf < 0) {
+        fprintf(stderr,
+                "compare %s: reading the instance from standard input (end it with Ctrl-D; "
+                "--help shows the format)\n",
+                problem.name);
+    }
+    bool read = readAll(fd, reader.text);
+    int error = errno;
+    if (fd != STDIN_FILENO) {
+        close(fd);
+    }
+    if (!read) {
+        refuse(problem, source, std::string("cannot read the file: ") + strerror(error));
+    }
+    if (reader.text.size() > MAX_INSTANCE_BYTES) {
+        refuse(problem, source, "the instance is larger than 16 MiB");
+    }
+    restart(reader);
+    if (problem.rawText ? reader.text.empty() : atEnd(reader)) {
+        refuse(problem, source, "the instance is empty (--help shows the format)");
+    }
+    restart(reader);
+    options.instance = reader.text;
+    return source;
+}
+
+// Reads the command line and the instance with read, or refuses them with
+// the message of the first problem found (exit status 2).
+template <typename Instance>
+inline Instance loadInstance(const Problem& problem, int argc, char** argv, Options& options,
+                             bool (*read)(Reader&, Instance&)) {
+    // A closed standard output would let the tool's own files take its
+    // place; the table has nowhere to go.
+    if (fcntl(STDOUT_FILENO, F_GETFD) < 0) {
+        toolName() = std::string("compare ") + problem.name;
+        toolFailure("standard output is closed: the table has nowhere to go");
+    }
+    Reader reader;
+    std::string source = readCommandLine(problem, argc, argv, options, reader);
+    Instance instance{};
+    if (!read(reader, instance)) {
+        refuse(problem, source, reader.error);
+    }
+    return instance;
+}
+
+}  // namespace compare
