@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,7 +31,31 @@ struct Options {
     bool showTimes = true;  // the time column (left out for reproducible tables)
     int workOf = -1;        // in the counting build: run this method for its work
     std::string instance;   // the instance's text, as read
+
+    // --trace [METHOD]: each method's steps (or one method's) after the table.
+    bool trace = false;
+    std::string traceMethod;           // empty: every method
+    long traceLimit = 2000;            // --trace-limit N: lines of one method's trace
+    std::string traceFormat = "text";  // --trace-format text|json
+
+    // --html PAGE: the table and the traces as a page.
+    std::string htmlPage;
+
+    // --hunt [METHOD]: the smallest instance on which a method misses.
+    bool hunt = false;
+    std::string huntMethod;         // empty: every method that can miss
+    double budget = 10;             // --budget S: seconds the hunt may take
+    unsigned long long seed = 1;    // --seed N
+    std::string saveFile;           // --save FILE: the instance found
+    std::vector<std::string> keep;  // --keep PART: parts of the given instance held fixed
 };
+
+// The word after an option that may name a method: taken when it is not
+// an option and no file of that name exists, so "--trace FILE" still reads
+// FILE.
+inline bool methodNameAt(int argc, char** argv, int k) {
+    return k < argc && argv[k][0] != '\0' && argv[k][0] != '-' && access(argv[k], F_OK) != 0;
+}
 
 struct Problem {
     const char* name;      // the word ./compare takes
@@ -99,6 +124,23 @@ inline bool readAll(int fd, std::string& text) {
     }
 }
 
+// A whole number from min to max after the option at k, or the command
+// line is refused.
+inline long long numberArgument(const Problem& problem, int argc, char** argv, int& k,
+                                long long min, long long max) {
+    std::string option = argv[k];
+    std::string text = k + 1 < argc ? argv[k + 1] : "";
+    char* end = nullptr;
+    long long value = text.empty() ? 0 : strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || text[0] == '+' || value < min || value > max) {
+        refuse(problem, "command line",
+               option + " needs a whole number from " + std::to_string(min) + " to " +
+                   std::to_string(max));
+    }
+    k++;
+    return value;
+}
+
 // Reads the command line and the instance text; returns the instance's name
 // for messages ("standard input", the file's path, or "example").
 inline std::string readCommandLine(const Problem& problem, int argc, char** argv, Options& options,
@@ -126,6 +168,50 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
                 refuse(problem, "command line", "--timeout needs seconds, more than 0 up to 3600");
             }
             k++;
+        } else if (arg == "--trace") {
+            options.trace = true;
+            if (methodNameAt(argc, argv, k + 1)) {
+                options.traceMethod = argv[++k];
+            }
+        } else if (arg == "--trace-limit") {
+            options.traceLimit = numberArgument(problem, argc, argv, k, 1, 1000000);
+        } else if (arg == "--trace-format") {
+            std::string format = k + 1 < argc ? argv[k + 1] : "";
+            if (format != "text" && format != "json") {
+                refuse(problem, "command line", "--trace-format needs text or json");
+            }
+            options.traceFormat = format;
+            k++;
+        } else if (arg == "--html") {
+            if (k + 1 >= argc || argv[k + 1][0] == '\0') {
+                refuse(problem, "command line", "--html needs the path of the page to write");
+            }
+            options.htmlPage = argv[++k];
+        } else if (arg == "--hunt") {
+            options.hunt = true;
+            if (methodNameAt(argc, argv, k + 1)) {
+                options.huntMethod = argv[++k];
+            }
+        } else if (arg == "--budget") {
+            char* end = nullptr;
+            options.budget = k + 1 < argc ? strtod(argv[k + 1], &end) : 0;
+            if (k + 1 >= argc || *end != '\0' || !(options.budget > 0) || options.budget > 3600) {
+                refuse(problem, "command line", "--budget needs seconds, more than 0 up to 3600");
+            }
+            k++;
+        } else if (arg == "--seed") {
+            options.seed = static_cast<unsigned long long>(
+                numberArgument(problem, argc, argv, k, 0, 4294967295LL));
+        } else if (arg == "--save") {
+            if (k + 1 >= argc || argv[k + 1][0] == '\0') {
+                refuse(problem, "command line", "--save needs the path of the file to write");
+            }
+            options.saveFile = argv[++k];
+        } else if (arg == "--keep") {
+            if (k + 1 >= argc || argv[k + 1][0] == '\0' || argv[k + 1][0] == '-') {
+                refuse(problem, "command line", "--keep needs the part of the instance to hold");
+            }
+            options.keep.push_back(argv[++k]);
         } else if (arg == "--work-of" && counting && k + 1 < argc) {
             // The plain build runs the counting build so, the instance on
             // standard input; no one types it.
