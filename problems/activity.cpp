@@ -150,15 +150,19 @@ compare::Outcome runSelector(const Instance& instance, const std::vector<size_t>
     return outcome;
 }
 
-// The activities' numbers ordered by the given times, ties in the
-// instance's order.
-std::vector<size_t> orderBy(const std::vector<int>& times) {
+// The activities' numbers ordered by the given times, ties by the second
+// times, then in the instance's order. The selector is optimal on
+// activities ordered by finish, ties by start: of two that finish
+// together, a zero-length one (start equal to finish) must come after the
+// other, or taking it first shuts that one out and then what follows.
+std::vector<size_t> orderBy(const std::vector<int>& times, const std::vector<int>& ties) {
     std::vector<size_t> order(times.size());
     for (size_t k = 0; k < order.size(); k++) {
         order[k] = k;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return times[a] < times[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return times[a] != times[b] ? times[a] < times[b] : ties[a] < ties[b];
+    });
     return order;
 }
 
@@ -171,8 +175,8 @@ int main(int argc, char** argv) {
     const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
     const int n = static_cast<int>(instance.start.size());
     const int reference = n <= MAX_ENUMERATED ? largestCompatible(instance) : -1;
-    const std::vector<size_t> byFinish = orderBy(instance.finish);
-    const std::vector<size_t> byStart = orderBy(instance.start);
+    const std::vector<size_t> byFinish = orderBy(instance.finish, instance.start);
+    const std::vector<size_t> byStart = orderBy(instance.start, instance.finish);
 
     std::vector<compare::Method> methods;
     methods.push_back({"activity_selection", "greedy, by earliest finish", true, "",

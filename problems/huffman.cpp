@@ -113,7 +113,7 @@ compare::Outcome judge(long long bits, long long reference, size_t bytes, bool e
         outcome.verdict = "differs: the optimum is " + std::to_string(reference) + " bits";
         outcome.agrees = false;
     } else {
-        outcome.verdict = std::to_string(bits - reference) + " bits more (" +
+        outcome.verdict = compare::counted(bits - reference, "bit", "bits") + " more (" +
                           std::to_string(100 * bits / reference) + "% of the optimum)";
     }
     return outcome;
@@ -123,21 +123,19 @@ compare::Outcome runCodec(const Instance& instance, long long reference) {
     codec::Node* root = codec::treeFor(instance.text);
     char* codes[256] = {nullptr};
     std::vector<char> encoded(instance.text.size() * 256 + 1, '\0');
-    size_t before = compare::printed().size();
     codec::encode(root, instance.text.c_str(), encoded.data(), codes);
+    // What decode prints, and only that: the tag, then the text it decodes,
+    // whatever that text holds (even a tag of its own).
+    size_t before = compare::printed().size();
     codec::decode(root, encoded.data());
-    std::string report = compare::printed().substr(before);
+    std::string decoded = compare::printed().substr(before);
     long long bits = static_cast<long long>(strlen(encoded.data()));
     long long fromTree = weightedLength(root, &codec::Node::left, &codec::Node::right, 0);
     codec::freeHuffmanTree(root);
     codec::freeHuffmanCodes(codes);
 
     compare::Outcome outcome = judge(bits, reference, instance.text.size(), true);
-    const std::string decodedTag = "\nDecoded Text: ";
-    size_t at = report.rfind(decodedTag);
-    bool roundTrip =
-        at != std::string::npos &&
-        report.compare(at + decodedTag.size(), std::string::npos, instance.text + "\n") == 0;
+    bool roundTrip = decoded == "\nDecoded Text: " + instance.text + "\n";
     outcome.answer += roundTrip ? ", decodes to the text" : ", DOES NOT decode to the text";
     if (!roundTrip || bits != fromTree) {
         outcome.verdict = bits != fromTree ? "wrong: the encoded text is not its tree's length"

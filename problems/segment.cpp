@@ -37,8 +37,13 @@ const compare::Problem problem = {
     "segment",
     "Gray-level segmentation: the gray values of the sequence, 0 to 255, in\n"
     "order, any number to a line; 1 to 100000 values. A segment of j values whose\n"
-    "largest needs b bits costs j b + 11 bits. The reference tries every way to\n"
-    "cut the sequence, so it checks sequences of at most 20 values.",
+    "largest needs b bits costs j b + 11 bits, and holds at most 256 values (the\n"
+    "dynamic programme's segments are that long at most; the fixed groups hold 8).\n"
+    "The reference tries every way to cut the sequence, so it checks sequences of\n"
+    "at most 20 values. The fixed groups' row gives their storage size by that\n"
+    "rule; \"(it prints N)\" is the total the program itself prints, which adds each\n"
+    "group's width plus 11 once instead of its width times its size: it is not a\n"
+    "storage size, and no sign that the groups beat the optimum.",
     "# gray values\n"
     "10 12 15 255 1 2 1 0 3 1\n",
 };
@@ -159,7 +164,7 @@ compare::Outcome judge(const Instance& instance, const Segments& segments, long 
         outcome.verdict = "differs: the least storage is " + std::to_string(reference);
         outcome.agrees = false;
     } else {
-        outcome.verdict = std::to_string(bits - reference) + " bits more (" +
+        outcome.verdict = compare::counted(bits - reference, "bit", "bits") + " more (" +
                           std::to_string(100 * bits / reference) + "% of the optimum)";
     }
     return outcome;

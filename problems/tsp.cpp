@@ -29,7 +29,8 @@ const compare::Problem problem = {
     "tsp",
     "The travelling salesman: the number of cities n, then the n x n distance\n"
     "matrix, a row a line (row i holds the distances from city i; the diagonal\n"
-    "is read but unused). 1 to 10 cities (the reference enumerates every tour),\n"
+    "is read but unused, except with a single city, whose tour is the road from\n"
+    "it back to itself). 1 to 10 cities (the reference enumerates every tour),\n"
     "distances 0 to 1000000. The backtracking program holds 4 cities at most.",
     "4\n"
     "0 30 6 4\n"

@@ -119,7 +119,35 @@ course_generator() {
     fi
 }
 
+# course_lock PRESET: waits until no other of these scripts works in the
+# build folder of PRESET, then keeps it to this script until course_unlock
+# or the script's end.  Two commands started at once would otherwise
+# configure one folder together (a cache with an empty compiler id breaks
+# it for good) or replace a binary while the other runs it.  Without flock
+# (util-linux), nothing is locked.
+declare -A course_locks=()
+course_lock() {
+    local preset=$1 fd
+    [[ -n ${course_locks[$preset]:-} ]] && return 0
+    command -v flock >/dev/null 2>&1 || return 0
+    mkdir -p "$course_root/build"
+    exec {fd}>>"$course_root/build/.$preset.lock"
+    if ! flock -n "$fd"; then
+        echo "$course_program: waiting for another build in build/$preset to finish..." >&2
+        flock "$fd"
+    fi
+    course_locks[$preset]=$fd
+}
+
+course_unlock() {
+    local preset=$1 fd=${course_locks[$1]:-}
+    [[ -n $fd ]] || return 0
+    exec {fd}>&-
+    unset "course_locks[$preset]"
+}
+
 course_configure() {
+    course_lock "$1"
     course_generator "$1"
     (cd "$course_root" && cmake --preset "$1")
 }
@@ -128,6 +156,7 @@ course_configure() {
 course_build() {
     local preset=$1
     shift
+    course_lock "$preset"
     (cd "$course_root" && cmake --build --preset "$preset" --parallel "$course_build_jobs" "$@")
 }
 
@@ -135,6 +164,7 @@ course_build() {
 course_test() {
     local preset=$1
     shift
+    course_lock "$preset"
     (cd "$course_root" && ctest --preset "$preset" --parallel "$course_test_jobs" "$@")
 }
 
@@ -163,11 +193,18 @@ course_diagnostics() {
 course_build_programs() {
     local install=$1 what=$2
     shift 2
-    local build_dir="$course_root/build/run" log warnings
-    log=$(mktemp)
+    local build_dir="$course_root/build/run" warnings
     if [[ $install -eq 1 || ! -f "$build_dir/CMakeCache.txt" ]]; then
         course_require "$install" "$what" "$what --install-deps" run || exit 1
     fi
+    # The build's log goes to a temporary file, removed however the script
+    # ends (an interrupted first build included).
+    course_build_log=$(mktemp)
+    trap 'rm -f "$course_build_log"' EXIT
+    trap 'rm -f "$course_build_log"; trap - INT; kill -INT $$' INT
+    trap 'rm -f "$course_build_log"; trap - TERM; kill -TERM $$' TERM
+    local log=$course_build_log
+    course_lock run
     if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
         echo "$course_program: configuring and building for the first time..." >&2
         if ! course_configure run >"$log" 2>&1; then
@@ -183,8 +220,10 @@ course_build_programs() {
         echo "$course_program: the build failed" >&2
         exit 1
     fi
+    course_unlock run
     warnings=$(course_diagnostics "$log")
     rm -f "$log"
+    trap - EXIT INT TERM
     if [[ -n $warnings ]]; then
         printf '%s: the build warns (./check fails on warnings):\n%s\n' "$course_program" \
             "$warnings" >&2

@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Checks of the ./compare tools that need real processes around them: output
+that cannot be written, temporary files that cannot be made, signals to the
+tool, a run stopped and continued, progress on a terminal, and several
+builds started at once on a fresh copy of the source tree.
+
+Usage: runner_test.py CASE COMPARE_BIN_DIR SOURCE_DIR
+Each case starts its processes, waits for them with a bound, and kills what
+is left when it ends, pass or fail.
+"""
+
+import os
+import pty
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+CASE, BIN, SOURCE = sys.argv[1], sys.argv[2], sys.argv[3]
+started = []  # processes to kill at the end
+
+
+def tool(problem):
+    return os.path.join(BIN, "compare_" + problem)
+
+
+def fail(message):
+    print("FAILED: " + message)
+    sys.exit(1)
+
+
+def expect(condition, message):
+    if not condition:
+        fail(message)
+
+
+def run(args, **kwargs):
+    kwargs.setdefault("stdout", subprocess.PIPE)
+    kwargs.setdefault("stderr", subprocess.PIPE)
+    return subprocess.run(args, timeout=120, **kwargs)
+
+
+def children(pid):
+    """The process ids whose parent is pid, from /proc."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid:
+            found.append(int(entry))
+    return found
+
+
+def alive(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def wait_for(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.02)
+    fail("timed out waiting for " + what)
+
+
+def long_sort():
+    """A tool run whose quicksorts take minutes: sorted input, quadratic."""
+    process = subprocess.Popen([tool("sort"), "-", "--timeout", "600", "--no-times"],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, start_new_session=True)
+    started.append(process)
+    process.stdin.write(b"sorted 2000000\n")
+    process.stdin.close()
+    process.stdin = None
+    return process
+
+
+def case_dev_full():
+    result = run([tool("knapsack"), "--example", "--no-times"], stdout=open("/dev/full", "w"))
+    expect(result.returncode == 5, "exit status %d, expected 5" % result.returncode)
+    expect(result.stderr.decode() == "compare knapsack: cannot write the table to standard "
+           "output: No space left on device\n", "stderr " + repr(result.stderr))
+
+
+def case_closed_stdout():
+    result = run(["bash", "-c", 'exec "$0" --example --no-times >&-', tool("knapsack")])
+    expect(result.returncode == 5, "exit status %d, expected 5" % result.returncode)
+    expect(b"standard output is closed" in result.stderr, "stderr " + repr(result.stderr))
+
+
+def case_empty_name():
+    result = run([tool("knapsack"), ""])
+    expect(result.returncode == 2, "exit status %d, expected 2" % result.returncode)
+    expect(result.stderr == b"compare knapsack: command line: the file name is empty\n",
+           "stderr " + repr(result.stderr))
+
+
+def case_no_temporary_folder():
+    missing = os.path.join(tempfile.gettempdir(), "no-such-folder-%d" % os.getpid())
+    result = run([tool("knapsack"), "--example", "--no-times"],
+                 env=dict(os.environ, TMPDIR=missing))
+    expect(result.returncode == 5, "exit status %d, expected 5" % result.returncode)
+    expect(("temporary file in %s: No such file or directory" % missing).encode() in result.stderr,
+           "stderr " + repr(result.stderr))
+
+
+def case_scratch_full():
+    # The recursive queens print some 300 KiB on a board of 8: with files
+    # limited to 64 KiB, the method's printing cannot all be kept. That is
+    # the tool's failure, not a wrong answer of the program.
+    import resource
+
+    def limit():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (64 << 10, 64 << 10))
+
+    with tempfile.TemporaryFile() as out:
+        result = subprocess.run([tool("queens"), "-", "--no-times"], input=b"8\n", stdout=out,
+                                stderr=subprocess.PIPE, preexec_fn=limit, timeout=120)
+    expect(result.returncode == 5, "exit status %d, expected 5" % result.returncode)
+    expect(b"cannot write the methods' printing to a temporary file" in result.stderr,
+           "stderr " + repr(result.stderr))
+
+
+def case_signals_end_the_child():
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGKILL):
+        process = long_sort()
+        child = wait_for(lambda: children(process.pid), 30, "the method's child")[0]
+        os.kill(process.pid, sig)  # the tool's own pid, not its group
+        process.wait(timeout=30)
+        wait_for(lambda: not alive(child), 10, "the child to end after %s" % sig.name)
+        expect(process.returncode == -sig, "%s: the tool ended with %d" % (sig.name,
+                                                                         process.returncode))
+
+
+def case_stopped_time_is_not_counted():
+    # Each quicksort takes some 50 ms of processor time on sorted 10000
+    # values; the run is stopped for three times the limit while one runs.
+    process = subprocess.Popen([tool("sort"), "-", "--timeout", "1", "--no-times"],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, start_new_session=True)
+    started.append(process)
+    process.stdin.write(b"sorted 10000\n")
+    process.stdin.close()
+    process.stdin = None
+    wait_for(lambda: children(process.pid), 30, "the method's child")
+    os.killpg(process.pid, signal.SIGSTOP)
+    time.sleep(3)
+    os.killpg(process.pid, signal.SIGCONT)
+    out, err = process.communicate(timeout=120)
+    expect(b"ran out of time" not in out, "a stopped method ran out of time:\n" + out.decode())
+    expect(process.returncode == 0, "exit status %d\n%s" % (process.returncode, out.decode()))
+
+
+def case_progress_on_a_terminal():
+    # Progress goes to a terminal only, and says how the method ended.
+    leader, follower = pty.openpty()
+    instance = os.path.join(SOURCE, "problems", "instances", "sort-long-sorted.txt")
+    process = subprocess.Popen([tool("sort"), instance, "--timeout", "1.5", "--no-times"],
+                               stdout=subprocess.DEVNULL, stderr=follower, stdin=subprocess.DEVNULL)
+    started.append(process)
+    os.close(follower)
+    process.wait(timeout=120)
+    text = b""
+    while True:
+        try:
+            chunk = os.read(leader, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        text += chunk
+    text = text.decode().replace("\r\n", "\n")
+    line = "compare sort: quicksort_two_pointer is running (at most 1.5 s of processor time)..." \
+        " out of time\n"
+    expect(line in text, "progress on the terminal:\n" + text)
+    expect(process.returncode == 4, "exit status %d, expected 4" % process.returncode)
+
+
+def fresh_copy(folder):
+    """The source tree without its build folders, as a fresh clone has it."""
+    copy = os.path.join(folder, "course")
+    shutil.copytree(SOURCE, copy, ignore=shutil.ignore_patterns("build", ".git", "Testing"))
+    return copy
+
+
+def quiet_environment(folder):
+    env = dict(os.environ, TMPDIR=folder, CMAKE_BUILD_PARALLEL_LEVEL="2")
+    env.pop("CMAKE_GENERATOR", None)
+    return env
+
+
+def case_builds_at_once():
+    # Four commands on a fresh copy, started together: each waits for the
+    # others' build of the same folder, and all of them succeed.
+    with tempfile.TemporaryDirectory() as folder:
+        copy = fresh_copy(folder)
+        scratch = os.path.join(folder, "tmp")
+        os.mkdir(scratch)
+        env = quiet_environment(scratch)
+        commands = [["./compare", "knapsack", "--example", "--no-times"]] * 3 + \
+            [["./run", "cross_stars"]]
+        processes = []
+        for command in commands:
+            processes.append(subprocess.Popen(command, cwd=copy, env=env, stdout=subprocess.PIPE,
+                                              stderr=subprocess.PIPE, start_new_session=True))
+            started.append(processes[-1])
+        with open(os.path.join(SOURCE, "problems", "expected", "knapsack.example.out"), "rb") as f:
+            table = f.read()
+        with open(os.path.join(SOURCE, "ch3", "expected", "cross_stars.out"), "rb") as f:
+            stars = f.read()
+        for command, process in zip(commands, processes):
+            out, err = process.communicate(timeout=900)
+            expect(process.returncode == 0, "%s: exit %d\n%s" % (" ".join(command),
+                                                                 process.returncode, err.decode()))
+            expect(out == (stars if command[0] == "./run" else table),
+                   "%s printed:\n%s" % (" ".join(command), out.decode()))
+        expect(os.listdir(scratch) == [], "left in the temporary folder: %s" % os.listdir(scratch))
+
+
+def case_interrupted_build_cleans_up():
+    with tempfile.TemporaryDirectory() as folder:
+        copy = fresh_copy(folder)
+        scratch = os.path.join(folder, "tmp")
+        os.mkdir(scratch)
+        process = subprocess.Popen(["./compare", "knapsack", "--example"], cwd=copy,
+                                   env=quiet_environment(scratch), stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, start_new_session=True)
+        started.append(process)
+        wait_for(lambda: os.path.exists(os.path.join(copy, "build", "run")), 60, "the build")
+        time.sleep(1)
+        os.killpg(process.pid, signal.SIGINT)
+        process.communicate(timeout=60)
+        expect(process.returncode != 0, "the interrupted run exited 0")
+        expect(os.listdir(scratch) == [], "left in the temporary folder: %s" % os.listdir(scratch))
+
+
+try:
+    globals()["case_" + CASE]()
+    print("passed: " + CASE)
+finally:
+    for leftover in started:
+        if leftover.poll() is None:
+            try:
+                os.killpg(leftover.pid, signal.SIGKILL)
+            except OSError:
+                leftover.kill()
+            leftover.wait()
