@@ -205,8 +205,9 @@ inline void prepareChild(int resultFd) {
     signal(SIGTERM, SIG_DFL);
     signal(SIGHUP, SIG_DFL);
     signal(SIGQUIT, SIG_DFL);
-    int top = 0;
-    fault::stackTop = reinterpret_cast<uintptr_t>(&top);
+    // The frame's own address, not a local's: a sanitizer may keep locals
+    // on a stack of its own.
+    fault::stackTop = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     fault::resultFd = resultFd;
     static char alternate[1 << 18];
     stack_t own = {};
