@@ -189,6 +189,25 @@ def case_progress_on_a_terminal():
     expect(process.returncode == 4, "exit status %d, expected 4" % process.returncode)
 
 
+def case_one_end_of_file_at_a_terminal():
+    # Typed at a terminal, the instance ends at the first Ctrl-D.
+    leader, follower = pty.openpty()
+    process = subprocess.Popen([tool("knapsack"), "--no-times"], stdin=follower,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    started.append(process)
+    os.close(follower)
+    os.write(leader, b"6\n3 5\n3 5\n4 7\n\x04")
+    try:
+        out, err = process.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        fail("the tool still waits for input after one Ctrl-D")
+    with open(os.path.join(SOURCE, "problems", "expected", "knapsack.example.out"), "rb") as f:
+        expect(out == f.read(), "printed:\n" + out.decode())
+    expect(err.startswith(b"compare knapsack: reading the instance from standard input"),
+           "stderr " + repr(err))
+    os.close(leader)
+
+
 def fresh_copy(folder):
     """The source tree without its build folders, as a fresh clone has it."""
     copy = os.path.join(folder, "course")
