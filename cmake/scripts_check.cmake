@@ -4,6 +4,9 @@
 #
 # - `check --help` exits 0 and names every test preset of CMakePresets.json;
 #   an unknown preset is refused in one line that names it, exit status 2;
+# - an unknown program of `run` and an unknown preset get the names they
+#   may have meant, and the suggestions of scripts/common.sh on a table of
+#   near misses, prefixes and parts;
 # - the package check of scripts/common.sh, with dpkg-query, apt-get and
 #   sudo replaced through PATH by stand-ins: a missing package gives one
 #   line naming it and the apt-get command, status 1; nothing missing,
@@ -56,6 +59,63 @@ execute_process(COMMAND "${BASH}" "${SOURCE_DIR}/check" nosuch
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
 expect_status("check nosuch" "${status}" 2)
 expect_match("check nosuch" "${output}" "^check: unknown preset 'nosuch' \\(presets: [^\n]*\\)\n$")
+
+# Unknown names get what they may have meant, in one line, status 2, before
+# any build: a name that a program's name holds, a near miss of a preset.
+# (A pattern says . for a ';', which would cut the list.)
+set(refusals
+    "run|huffman" "^run: unknown program 'huffman'. did you mean huffman_text_codec, huffman_preorder or huffman_weight_bits\\? \\(\\./run --list shows them all\\)\n$"
+    "run|nosuch" "^run: unknown program 'nosuch' \\(\\./run --list shows them all\\)\n$"
+    "run|--list|extra" "^run: --list takes nothing after it, not 'extra'\n$"
+    "check|clagn" "^check: unknown preset 'clagn'. did you mean clang\\? \\(presets: [^\n]*\\)\n$")
+list(LENGTH refusals count)
+math(EXPR last "${count} - 1")
+foreach(index RANGE 0 ${last} 2)
+  math(EXPR next "${index} + 1")
+  list(GET refusals ${index} arguments)
+  list(GET refusals ${next} pattern)
+  string(REPLACE "|" ";" argv "${arguments}")
+  list(POP_FRONT argv script)
+  string(REPLACE "|" " " shown "${arguments}")
+  execute_process(COMMAND "${BASH}" "${SOURCE_DIR}/${script}" ${argv}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+  expect_status("${shown}" "${status}" 2)
+  expect_match("${shown}" "${output}" "${pattern}")
+endforeach()
+
+# The suggestions of scripts/common.sh: NAME, then what it gives among the
+# candidates (a comma-separated list), "-" for nothing.
+set(candidates knapsack_dp_table knapsack_backtrack op_timing tsp_backtrack Clang)
+set(suggestions
+    "knapsak" "knapsack_dp_table or knapsack_backtrack"   # a slip in a part
+    "knapsack_back" "knapsack_backtrack"                  # a prefix
+    "back_knap" "knapsack_backtrack"                      # every part, in any order
+    "op" "op_timing"                                      # a prefix of two characters
+    "tsp_bactrak" "tsp_backtrack"                         # two slips
+    "tsp_bktrk" "-"                                       # four slips
+    "clang" "Clang"                                       # letter case
+    "cl" "Clang"
+    "c" "-"                                               # one character: nothing
+    "x_y" "-")
+list(LENGTH suggestions count)
+math(EXPR last "${count} - 1")
+foreach(index RANGE 0 ${last} 2)
+  math(EXPR next "${index} + 1")
+  list(GET suggestions ${index} name)
+  list(GET suggestions ${next} expected)
+  if(expected STREQUAL "-")
+    set(expected "")
+  endif()
+  execute_process(
+    COMMAND "${BASH}" -c [[source "$1"; shift; course_suggest "$@"]] suggest
+            "${SOURCE_DIR}/scripts/common.sh" "${name}" ${candidates}
+    OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0 OR NOT output STREQUAL expected OR NOT error STREQUAL "")
+    message("---- course_suggest ${name}: '${output}' (status ${status}, '${error}'), expected "
+            "'${expected}'")
+    set(failed TRUE)
+  endif()
+endforeach()
 
 # Stand-ins: dpkg-query reports FAKE_INSTALLED as installed, apt-get and
 # sudo write what they were asked to the log.
