@@ -62,50 +62,24 @@ expect_match("check nosuch" "${output}" "^check: unknown preset 'nosuch' \\(pres
 
 # Unknown names get what they may have meant, in one line, status 2, before
 # any build: a name that a program's name holds, a near miss of a preset.
-# (A pattern says . for a ';', which would cut the list.)
-set(refusals
-    "run|huffman" "^run: unknown program 'huffman'. did you mean huffman_text_codec, huffman_preorder or huffman_weight_bits\\? \\(\\./run --list shows them all\\)\n$"
-    "run|nosuch" "^run: unknown program 'nosuch' \\(\\./run --list shows them all\\)\n$"
-    "run|--list|extra" "^run: --list takes nothing after it, not 'extra'\n$"
-    "check|clagn" "^check: unknown preset 'clagn'. did you mean clang\\? \\(presets: [^\n]*\\)\n$")
-list(LENGTH refusals count)
-math(EXPR last "${count} - 1")
-foreach(index RANGE 0 ${last} 2)
-  math(EXPR next "${index} + 1")
-  list(GET refusals ${index} arguments)
-  list(GET refusals ${next} pattern)
-  string(REPLACE "|" ";" argv "${arguments}")
-  list(POP_FRONT argv script)
-  string(REPLACE "|" " " shown "${arguments}")
-  execute_process(COMMAND "${BASH}" "${SOURCE_DIR}/${script}" ${argv}
+function(expect_refusal pattern script)
+  execute_process(COMMAND "${BASH}" "${SOURCE_DIR}/${script}" ${ARGN}
                   OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+  string(JOIN " " shown ${script} ${ARGN})
   expect_status("${shown}" "${status}" 2)
   expect_match("${shown}" "${output}" "${pattern}")
-endforeach()
+  set(failed ${failed} PARENT_SCOPE)
+endfunction()
+expect_refusal("^run: unknown program 'huffman'; did you mean huffman_text_codec, huffman_preorder or huffman_weight_bits\\? \\(\\./run --list shows them all\\)\n$"
+               run huffman)
+expect_refusal("^run: unknown program 'nosuch' \\(\\./run --list shows them all\\)\n$" run nosuch)
+expect_refusal("^run: --list takes nothing after it, not 'extra'\n$" run --list extra)
+expect_refusal("^check: unknown preset 'clagn'; did you mean clang\\? \\(presets: [^\n]*\\)\n$"
+               check clagn)
 
-# The suggestions of scripts/common.sh: NAME, then what it gives among the
-# candidates (a comma-separated list), "-" for nothing.
+# The suggestions of scripts/common.sh among a few candidates.
 set(candidates knapsack_dp_table knapsack_backtrack op_timing tsp_backtrack Clang)
-set(suggestions
-    "knapsak" "knapsack_dp_table or knapsack_backtrack"   # a slip in a part
-    "knapsack_back" "knapsack_backtrack"                  # a prefix
-    "back_knap" "knapsack_backtrack"                      # every part, in any order
-    "op" "op_timing"                                      # a prefix of two characters
-    "tsp_bactrak" "tsp_backtrack"                         # two slips
-    "tsp_bktrk" "-"                                       # four slips
-    "clang" "Clang"                                       # letter case
-    "cl" "Clang"
-    "c" "-"                                               # one character: nothing
-    "x_y" "-")
-list(LENGTH suggestions count)
-math(EXPR last "${count} - 1")
-foreach(index RANGE 0 ${last} 2)
-  math(EXPR next "${index} + 1")
-  list(GET suggestions ${index} name)
-  list(GET suggestions ${next} expected)
-  if(expected STREQUAL "-")
-    set(expected "")
-  endif()
+function(expect_suggestion name expected)
   execute_process(
     COMMAND "${BASH}" -c [[source "$1"; shift; course_suggest "$@"]] suggest
             "${SOURCE_DIR}/scripts/common.sh" "${name}" ${candidates}
@@ -113,9 +87,19 @@ foreach(index RANGE 0 ${last} 2)
   if(NOT status EQUAL 0 OR NOT output STREQUAL expected OR NOT error STREQUAL "")
     message("---- course_suggest ${name}: '${output}' (status ${status}, '${error}'), expected "
             "'${expected}'")
-    set(failed TRUE)
+    set(failed TRUE PARENT_SCOPE)
   endif()
-endforeach()
+endfunction()
+expect_suggestion(knapsak "knapsack_dp_table or knapsack_backtrack")  # a slip in a part
+expect_suggestion(knapsack_back knapsack_backtrack)                   # a prefix
+expect_suggestion(back_knap knapsack_backtrack)                       # every part, in any order
+expect_suggestion(op op_timing)                                       # a prefix of two characters
+expect_suggestion(tsp_bactrak tsp_backtrack)                          # two slips
+expect_suggestion(tsp_bktrk "")                                       # four slips
+expect_suggestion(clang Clang)                                        # letter case
+expect_suggestion(cl Clang)
+expect_suggestion(c "")                                               # one character: nothing
+expect_suggestion(x_y "")
 
 # Stand-ins: dpkg-query reports FAKE_INSTALLED as installed, apt-get and
 # sudo write what they were asked to the log.

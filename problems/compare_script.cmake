@@ -27,30 +27,24 @@ if(NOT listed STREQUAL problems)
   message(FATAL_ERROR "./compare --list shows '${listed}', the build has '${problems}'")
 endif()
 
-# Refusals, before anything is built: exit status 2 and standard error
-# that matches the pattern, nothing on standard output.  The problem name
-# is taken as written ('.*' and 'knap*' are no patterns), and a near miss
-# gets the problem it may mean.  (A pattern says . for the ';' that would
-# cut the list.)
-set(refusals
-    "no_such_problem" "^compare: unknown problem 'no_such_problem' \\(\\./compare --list shows them all\\)\n$"
-    "--no-such-option" "^compare: unknown option '--no-such-option'\n"
-    ".*|--example" "^compare: unknown problem '\\.\\*' \\("
-    "knap*" "^compare: unknown problem 'knap\\*' \\("
-    "knapsak" "^compare: unknown problem 'knapsak'. did you mean knapsack\\? \\(\\./compare --list shows them all\\)\n$"
-    "--list|extra" "^compare: --list takes nothing after it, not 'extra' [^\n]*\n$")
-list(LENGTH refusals count)
-math(EXPR last "${count} - 1")
-foreach(index RANGE 0 ${last} 2)
-  math(EXPR next "${index} + 1")
-  list(GET refusals ${index} arguments)
-  list(GET refusals ${next} pattern)
-  string(REPLACE "|" ";" argv "${arguments}")
-  execute_process(COMMAND bash "${script}" ${argv} OUTPUT_VARIABLE out ERROR_VARIABLE err
+# Refusals, before anything is built: exit status 2, standard error that
+# matches the pattern, nothing on standard output.  The problem name is
+# taken as written ('.*' and 'knap*' are no patterns), and a near miss gets
+# the problem it may mean.
+function(refused pattern)
+  execute_process(COMMAND bash "${script}" ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "${pattern}")
-    string(REPLACE "|" " " arguments "${arguments}")
+    string(JOIN " " arguments ${ARGN})
     message(FATAL_ERROR "./compare ${arguments}: exit ${status} (expected 2), stdout '${out}', "
                         "stderr '${err}', expected to match '${pattern}'")
   endif()
-endforeach()
+endfunction()
+refused("^compare: unknown problem 'no_such_problem' \\(\\./compare --list shows them all\\)\n$"
+        no_such_problem)
+refused("^compare: unknown option '--no-such-option'\n" --no-such-option)
+refused("^compare: unknown problem '\\.\\*' \\(" ".*" --example)
+refused("^compare: unknown problem 'knap\\*' \\(" "knap*")
+refused("^compare: unknown problem 'knapsak'; did you mean knapsack\\? \\(\\./compare --list shows them all\\)\n$"
+        knapsak)
+refused("^compare: --list takes nothing after it, not 'extra' [^\n]*\n$" --list extra)
