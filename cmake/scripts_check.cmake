@@ -3,7 +3,8 @@
 # scratch folder), BUILD_DIR (the build tree) and CTEST:
 #
 # - `check --help` exits 0 and names every test preset of CMakePresets.json;
-#   an unknown preset is refused in one line that names it, exit status 2;
+#   an unknown preset, and -L or -R without its value, are refused in one
+#   line that names it, exit status 2;
 # - an unknown program of `run` and an unknown preset get the names they
 #   may have meant, and the suggestions of scripts/common.sh on a table of
 #   near misses, prefixes and parts;
@@ -76,6 +77,8 @@ expect_refusal("^run: unknown program 'nosuch' \\(\\./run --list shows them all\
 expect_refusal("^run: --list takes nothing after it, not 'extra'\n$" run --list extra)
 expect_refusal("^check: unknown preset 'clagn'; did you mean clang\\? \\(presets: [^\n]*\\)\n$"
                check clagn)
+expect_refusal("^check: -L needs a label after it \\(\\./check --help shows the usage\\)\n$" check -L)
+expect_refusal("^check: -R needs a test name after it [^\n]*\n$" check default -R)
 
 # The suggestions of scripts/common.sh among a few candidates.
 set(candidates knapsack_dp_table knapsack_backtrack op_timing tsp_backtrack Clang)
