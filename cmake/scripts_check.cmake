@@ -15,7 +15,9 @@
 #   the missing package;
 # - golden.cmake on a report that differs: a plain first line naming the
 #   fault and the first differing byte, no "CMake Error", and the golden
-#   tests' FAIL_REGULAR_EXPRESSION matches it; on a matching report, silence.
+#   tests' FAIL_REGULAR_EXPRESSION matches it; on a matching report, silence;
+# - the allocation sweep of a program whose report differs (as after an
+#   edit of its instance) says what differs and names the source to restore.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -179,6 +181,27 @@ if(sample_report MATCHES "CMake Error" OR NOT sample_report MATCHES "${pattern}"
   set(failed TRUE)
 endif()
 expect_match("a matching report" "${right_report}" "^$")
+
+# The allocation sweep of a program whose report is not the expected one
+# (as after an edit of its instance) says so in words and names its source.
+set(shim "${BUILD_DIR}/test-bin/libcourse_alloc_shim.so")
+if(EXISTS "${shim}")
+  # bash, unlike a small sh, allocates: the shim counts its calls.
+  file(WRITE "${WORK}/edited" "#!${BASH}\necho hello world\n")
+  file(CHMOD "${WORK}/edited" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${WORK}/edited" "-DSHIM=${shim}"
+                          "-DACTUAL=${WORK}/alloc" "-DEXPECTED_OUT=${WORK}/expected/sample.out"
+                          -DEXPECTED_EXIT=0 "-DSOURCE=${WORK}/ch9/program.cpp" "-DSOURCE_DIR=${WORK}"
+                          -P "${SOURCE_DIR}/cmake/alloc_sweep.cmake"
+                  OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE status)
+  string(REGEX REPLACE "[ \n]+" " " report "${report}")
+  if(status EQUAL 0)
+    message("---- the allocation sweep of a program with another report passes")
+    set(failed TRUE)
+  endif()
+  expect_match("the allocation sweep of an edited program" "${report}"
+               "failing no allocation, is not the normal run: its standard output is not the report in expected/sample\\.out\\. The golden and allocation checks expect the instance built into the program: if ch9/program\\.cpp was edited .*`git checkout -- ch9/program\\.cpp` restores it")
+endif()
 
 if(failed)
   message(FATAL_ERROR "scripts check failed")
