@@ -5,7 +5,11 @@
 //
 // Method: one pass over the values, closing a group after every 8 values
 // (the last group takes what is left). Each group adds its bit width plus a
-// header of 11 bits to the total.
+// header of 11 bits to the total it prints as 最小长度 ("smallest length"):
+// the width once per group, not once per value it stores. On the built-in
+// nine values it prints 32 = (8 + 11) + (2 + 11), while storing the groups
+// takes 8 * 8 + 11 + 1 * 2 + 11 = 88 bits, more than the 67 of the optimal
+// split that gray_segment_dp prints: the 32 is no storage size to compare.
 //
 // Cost, for n values: O(n) time; O(n) space for the group lists (at most one
 // group per value).

@@ -32,6 +32,7 @@
 
 set(COURSE_GOLDEN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/golden.cmake")
 set(COURSE_CATALOG_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/catalog.cmake")
+set(COURSE_GLOSSARY_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/glossary.cmake")
 set(COURSE_INSTALL_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/install_check.cmake")
 set(COURSE_SCRIPTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/scripts_check.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/alloc_sweep.cmake")
@@ -202,7 +203,7 @@ endfunction()
 # Checks of the collection as a whole: the README's catalog and the run
 # command's --list show exactly the programs the build knows, in course
 # order, every test label (and every label the README names) selects some
-# test, installing puts exactly those programs into bin/, and the scripts
+# test, the README's glossary has every label of the expected reports, installing puts exactly those programs into bin/, and the scripts
 # refuse what they do not know and name the packages they miss.
 function(course_add_collection_checks)
   get_property(programs GLOBAL PROPERTY COURSE_PROGRAMS)
@@ -230,6 +231,10 @@ function(course_add_collection_checks)
                    "-DLABELS=${labels}" "-DABSENT_LABELS=${absent}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
                    "-DCTEST=${CMAKE_CTEST_COMMAND}" -P "${COURSE_CATALOG_SCRIPT}")
   set_tests_properties(catalog PROPERTIES LABELS "catalog")
+  add_test(NAME glossary
+           COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
+                   -P "${COURSE_GLOSSARY_SCRIPT}")
+  set_tests_properties(glossary PROPERTIES LABELS "catalog")
   add_test(NAME install
            COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${programs}" "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
                    "-DSUFFIX=${CMAKE_EXECUTABLE_SUFFIX}" -P "${COURSE_INSTALL_SCRIPT}")

@@ -41,6 +41,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     endif()
     add_test(NAME alloc.${name}
              COMMAND ${CMAKE_COMMAND} ${ARGN} "-DSHIM=$<TARGET_FILE:course_alloc_shim>"
+                     "-DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp" "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}"
                      "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/alloc/${name}"
                      -P "${COURSE_ALLOC_SWEEP_SCRIPT}")
     set_tests_properties(alloc.${name} PROPERTIES LABELS "${labels};alloc" TIMEOUT 600)
@@ -56,7 +57,9 @@ endif()
 #
 # PROGRAM, SHIM, ACTUAL (a folder for the captured runs), EXPECTED_EXIT,
 # EXPECTED_OUT or CHECKER, and optionally INPUT and EXPECTED_ERR, as for
-# golden.cmake.  Run n fails allocation n; run 0 fails none: it must be the
+# golden.cmake; SOURCE_DIR, the source tree, and SOURCE, the program's
+# source, which a failure of the normal run names (an edited instance is the
+# usual cause).  Run n fails allocation n; run 0 fails none: it must be the
 # normal run (its report, its standard error, its exit status), and the
 # shim's report of it gives the count of allocations, N.  Runs 1 .. N must
 # each either
@@ -79,6 +82,9 @@ if(NOT DEFINED PROGRAM OR NOT DEFINED SHIM OR NOT DEFINED ACTUAL OR NOT DEFINED 
                       "EXPECTED_OUT or CHECKER")
 endif()
 set(batch_size 8)
+if(NOT DEFINED SOURCE_DIR)
+  get_filename_component(SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+endif()
 
 file(REMOVE_RECURSE "${ACTUAL}")
 file(MAKE_DIRECTORY "${ACTUAL}")
@@ -182,11 +188,40 @@ run_batch(0 1 2)
 read_run(0)
 set(normal_out "${run_out}")
 check_report(0 "${run_out}")
-if(NOT report_ok OR NOT run_err STREQUAL expected_err OR NOT run_status STREQUAL EXPECTED_EXIT
-   OR run_calls STREQUAL "" OR NOT run_failed STREQUAL "0")
-  message(FATAL_ERROR "the run of ${PROGRAM} under the shim, failing nothing, is not the normal "
-                      "run (exit status ${run_status}, expected ${EXPECTED_EXIT}; shim report "
-                      "'${run_calls}' calls); its streams are in ${ACTUAL}/0")
+# What differs, in words.
+set(differences "")
+if(NOT report_ok)
+  if(DEFINED CHECKER)
+    list(APPEND differences "its report fails its check")
+  else()
+    file(RELATIVE_PATH shown "${SOURCE_DIR}" "${EXPECTED_OUT}")
+    list(APPEND differences "its standard output is not the report in ${shown}")
+  endif()
+endif()
+if(NOT run_err STREQUAL expected_err)
+  if(expected_err STREQUAL "")
+    list(APPEND differences "it wrote to standard error, where the normal run writes nothing")
+  else()
+    list(APPEND differences "its standard error is not the expected one")
+  endif()
+endif()
+if(NOT run_status STREQUAL EXPECTED_EXIT)
+  list(APPEND differences "it exited with status ${run_status}, not ${EXPECTED_EXIT}")
+endif()
+if(run_calls STREQUAL "" OR NOT run_failed STREQUAL "0")
+  list(APPEND differences "the shim wrote no report of its calls (the run did not end by exit)")
+endif()
+if(differences)
+  list(JOIN differences "; " differences)
+  set(edited "")
+  if(DEFINED SOURCE AND NOT run_calls STREQUAL "")
+    file(RELATIVE_PATH shown "${SOURCE_DIR}" "${SOURCE}")
+    string(CONCAT edited "The golden and allocation checks expect the instance built into the "
+                         "program: if ${shown} was edited (to try another instance), its golden "
+                         "check fails too, and `git checkout -- ${shown}` restores it. ")
+  endif()
+  message(FATAL_ERROR "the run of ${PROGRAM} under the shim, failing no allocation, is not the "
+                      "normal run: ${differences}. ${edited}Its streams are in ${ACTUAL}/0.")
 endif()
 set(count "${run_calls}")
 

@@ -3,7 +3,11 @@
 # scratch folder), BUILD_DIR (the build tree) and CTEST:
 #
 # - `check --help` exits 0 and names every test preset of CMakePresets.json;
-#   an unknown preset is refused in one line that names it, exit status 2;
+#   an unknown preset, and -L or -R without its value, are refused in one
+#   line that names it, exit status 2;
+# - an unknown program of `run` and an unknown preset get the names they
+#   may have meant, and the suggestions of scripts/common.sh on a table of
+#   near misses, prefixes and parts;
 # - the package check of scripts/common.sh, with dpkg-query, apt-get and
 #   sudo replaced through PATH by stand-ins: a missing package gives one
 #   line naming it and the apt-get command, status 1; nothing missing,
@@ -11,7 +15,9 @@
 #   the missing package;
 # - golden.cmake on a report that differs: a plain first line naming the
 #   fault and the first differing byte, no "CMake Error", and the golden
-#   tests' FAIL_REGULAR_EXPRESSION matches it; on a matching report, silence.
+#   tests' FAIL_REGULAR_EXPRESSION matches it; on a matching report, silence;
+# - the allocation sweep of a program whose report differs (as after an
+#   edit of its instance) says what differs and names the source to restore.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -56,6 +62,49 @@ execute_process(COMMAND "${BASH}" "${SOURCE_DIR}/check" nosuch
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
 expect_status("check nosuch" "${status}" 2)
 expect_match("check nosuch" "${output}" "^check: unknown preset 'nosuch' \\(presets: [^\n]*\\)\n$")
+
+# Unknown names get what they may have meant, in one line, status 2, before
+# any build: a name that a program's name holds, a near miss of a preset.
+function(expect_refusal pattern script)
+  execute_process(COMMAND "${BASH}" "${SOURCE_DIR}/${script}" ${ARGN}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+  string(JOIN " " shown ${script} ${ARGN})
+  expect_status("${shown}" "${status}" 2)
+  expect_match("${shown}" "${output}" "${pattern}")
+  set(failed ${failed} PARENT_SCOPE)
+endfunction()
+expect_refusal("^run: unknown program 'huffman'; did you mean huffman_text_codec, huffman_preorder or huffman_weight_bits\\? \\(\\./run --list shows them all\\)\n$"
+               run huffman)
+expect_refusal("^run: unknown program 'nosuch' \\(\\./run --list shows them all\\)\n$" run nosuch)
+expect_refusal("^run: --list takes nothing after it, not 'extra'\n$" run --list extra)
+expect_refusal("^check: unknown preset 'clagn'; did you mean clang\\? \\(presets: [^\n]*\\)\n$"
+               check clagn)
+expect_refusal("^check: -L needs a label after it \\(\\./check --help shows the usage\\)\n$" check -L)
+expect_refusal("^check: -R needs a test name after it [^\n]*\n$" check default -R)
+
+# The suggestions of scripts/common.sh among a few candidates.
+set(candidates knapsack_dp_table knapsack_backtrack op_timing tsp_backtrack Clang)
+function(expect_suggestion name expected)
+  execute_process(
+    COMMAND "${BASH}" -c [[source "$1"; shift; course_suggest "$@"]] suggest
+            "${SOURCE_DIR}/scripts/common.sh" "${name}" ${candidates}
+    OUTPUT_VARIABLE output ERROR_VARIABLE error RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0 OR NOT output STREQUAL expected OR NOT error STREQUAL "")
+    message("---- course_suggest ${name}: '${output}' (status ${status}, '${error}'), expected "
+            "'${expected}'")
+    set(failed TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+expect_suggestion(knapsak "knapsack_dp_table or knapsack_backtrack")  # a slip in a part
+expect_suggestion(knapsack_back knapsack_backtrack)                   # a prefix
+expect_suggestion(back_knap knapsack_backtrack)                       # every part, in any order
+expect_suggestion(op op_timing)                                       # a prefix of two characters
+expect_suggestion(tsp_bactrak tsp_backtrack)                          # two slips
+expect_suggestion(tsp_bktrk "")                                       # four slips
+expect_suggestion(clang Clang)                                        # letter case
+expect_suggestion(cl Clang)
+expect_suggestion(c "")                                               # one character: nothing
+expect_suggestion(x_y "")
 
 # Stand-ins: dpkg-query reports FAKE_INSTALLED as installed, apt-get and
 # sudo write what they were asked to the log.
@@ -132,6 +181,27 @@ if(sample_report MATCHES "CMake Error" OR NOT sample_report MATCHES "${pattern}"
   set(failed TRUE)
 endif()
 expect_match("a matching report" "${right_report}" "^$")
+
+# The allocation sweep of a program whose report is not the expected one
+# (as after an edit of its instance) says so in words and names its source.
+set(shim "${BUILD_DIR}/test-bin/libcourse_alloc_shim.so")
+if(EXISTS "${shim}")
+  # bash, unlike a small sh, allocates: the shim counts its calls.
+  file(WRITE "${WORK}/edited" "#!${BASH}\necho hello world\n")
+  file(CHMOD "${WORK}/edited" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=${WORK}/edited" "-DSHIM=${shim}"
+                          "-DACTUAL=${WORK}/alloc" "-DEXPECTED_OUT=${WORK}/expected/sample.out"
+                          -DEXPECTED_EXIT=0 "-DSOURCE=${WORK}/ch9/program.cpp" "-DSOURCE_DIR=${WORK}"
+                          -P "${SOURCE_DIR}/cmake/alloc_sweep.cmake"
+                  OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE status)
+  string(REGEX REPLACE "[ \n]+" " " report "${report}")
+  if(status EQUAL 0)
+    message("---- the allocation sweep of a program with another report passes")
+    set(failed TRUE)
+  endif()
+  expect_match("the allocation sweep of an edited program" "${report}"
+               "failing no allocation, is not the normal run: its standard output is not the report in expected/sample\\.out\\. The golden and allocation checks expect the instance built into the program: if ch9/program\\.cpp was edited .*`git checkout -- ch9/program\\.cpp` restores it")
+endif()
 
 if(failed)
   message(FATAL_ERROR "scripts check failed")

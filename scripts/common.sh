@@ -229,3 +229,82 @@ course_build_programs() {
             "$warnings" >&2
     fi
 }
+
+# course_edit_distance A B: prints the number of single-character
+# insertions, deletions and substitutions that turn A into B.
+course_edit_distance() {
+    local a=$1 b=$2 i j cost best
+    local -a previous current
+    for ((j = 0; j <= ${#b}; j++)); do previous[j]=$j; done
+    for ((i = 1; i <= ${#a}; i++)); do
+        current=("$i")
+        for ((j = 1; j <= ${#b}; j++)); do
+            cost=1
+            [[ ${a:i-1:1} == "${b:j-1:1}" ]] && cost=0
+            best=$((previous[j - 1] + cost))
+            ((previous[j] + 1 < best)) && best=$((previous[j] + 1))
+            ((current[j - 1] + 1 < best)) && best=$((current[j - 1] + 1))
+            current[j]=$best
+        done
+        previous=("${current[@]}")
+    done
+    echo "${previous[${#b}]}"
+}
+
+# course_suggest NAME CANDIDATE...: for a NAME that is none of the
+# candidates, prints those it may have meant, in their order, as
+# "a, b or c" (nothing when none is close).  A candidate is close when it
+# starts with NAME (of two characters or more), when it is within two
+# typing slips of NAME (one for a name of up to three characters), or when
+# NAME has three characters or more and each of its parts (cut at "_" and
+# "-") is in the candidate as written or, from four characters on, within
+# two slips of a part of it: "huffman" gives every Huffman program,
+# "huffman_codec" huffman_text_codec, "knapsak" every knapsack program.
+# Letter case is ignored.
+course_suggest() {
+    local name=${1,,} candidate part word fits found slips
+    shift
+    local -a parts words chosen=()
+    IFS='_-' read -r -a parts <<<"$name"
+    slips=2
+    ((${#name} <= 3)) && slips=1
+    ((${#name} <= 1)) && slips=0
+    for candidate; do
+        candidate=${candidate,,}
+        fits=0
+        if ((${#name} >= 2)) && [[ $candidate == "$name"* ]]; then
+            fits=1
+        elif ((${#name} >= 3 && ${#parts[@]} > 0)); then
+            fits=1
+            IFS='_-' read -r -a words <<<"$candidate"
+            for part in "${parts[@]}"; do
+                found=0
+                if [[ $candidate == *"$part"* ]]; then
+                    found=1
+                elif ((${#part} >= 4)); then
+                    for word in "${words[@]}"; do
+                        if (($(course_edit_distance "$part" "$word") <= 2)); then
+                            found=1
+                            break
+                        fi
+                    done
+                fi
+                ((found)) || fits=0
+            done
+        fi
+        if ((!fits && slips > 0)) && (($(course_edit_distance "$name" "$candidate") <= slips)); then
+            fits=1
+        fi
+        ((fits)) && chosen+=("$1")
+        shift
+    done
+    case ${#chosen[@]} in
+        0) ;;
+        1) echo "${chosen[0]}" ;;
+        *)
+            local list
+            list=$(printf '%s, ' "${chosen[@]:0:${#chosen[@]}-1}")
+            echo "${list%, } or ${chosen[-1]}"
+            ;;
+    esac
+}
