@@ -61,7 +61,9 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
             return compare::fail(reader, "more than " + std::to_string(MAX_NOTES) + " notes");
         }
         int note = 0;
-        if (!compare::readInt(reader, "note " + std::to_string(k + 1), 1, MAX_AMOUNT, note)) {
+        if (!compare::readInt(reader,
+                              "the " + compare::ordinal(static_cast<size_t>(k) + 1) + " note", 1,
+                              MAX_AMOUNT, note)) {
             return false;
         }
         if (k > 0 && note >= instance.notes.back()) {

@@ -125,6 +125,16 @@ inline std::string nextToken(Reader& reader) {
     return reader.text.substr(start, reader.pos - start);
 }
 
+// "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st": refusals
+// name a place in the list by its rank, so that it cannot be read as a value.
+inline std::string ordinal(size_t n) {
+    const char* suffix = "th";
+    if (n % 100 < 11 || n % 100 > 13) {
+        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
+    }
+    return std::to_string(n) + suffix;
+}
+
 // Reads a word (a token of any kind) into word.
 inline bool readWord(Reader& reader, const std::string& what, std::string& word) {
     if (!reader.error.empty()) {

@@ -48,16 +48,6 @@ struct Instance {
     bool everyValue = false;  // no 'keys': every distinct value is a key
 };
 
-// "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st": refusals
-// name a place in the list by its rank, so that it cannot be read as a value.
-std::string ordinal(size_t n) {
-    const char* suffix = "th";
-    if (n % 100 < 11 || n % 100 > 13) {
-        suffix = n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
-    }
-    return std::to_string(n) + suffix;
-}
-
 bool readInstance(compare::Reader& reader, Instance& instance) {
     // The list, up to the word 'keys' or the end.
     bool keys = false;
@@ -72,14 +62,16 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
             break;
         }
         int value = 0;
-        std::string place = "the " + ordinal(instance.values.size() + 1) + " number of the list";
+        std::string place =
+            "the " + compare::ordinal(instance.values.size() + 1) + " number of the list";
         if (!compare::readInt(reader, place, -2147483648LL, 2147483647LL, value)) {
             return false;
         }
         if (!instance.values.empty() && value < instance.values.back()) {
             return compare::fail(reader, "the list must be ascending, but its " +
-                                             ordinal(instance.values.size() + 1) + " number, " +
-                                             std::to_string(value) + ", comes after " +
+                                             compare::ordinal(instance.values.size() + 1) +
+                                             " number, " + std::to_string(value) +
+                                             ", comes after " +
                                              std::to_string(instance.values.back()));
         }
         instance.values.push_back(value);
@@ -93,7 +85,7 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
     }
     do {
         int key = 0;
-        if (!compare::readInt(reader, "the " + ordinal(instance.keys.size() + 1) + " key",
+        if (!compare::readInt(reader, "the " + compare::ordinal(instance.keys.size() + 1) + " key",
                               -2147483648LL, 2147483647LL, key)) {
             return false;
         }

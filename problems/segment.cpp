@@ -64,7 +64,9 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
             return compare::fail(reader, "more than " + std::to_string(MAX_VALUES) + " values");
         }
         int value = 0;
-        if (!compare::readInt(reader, "gray value " + std::to_string(k), 0, 255, value)) {
+        if (!compare::readInt(reader,
+                              "the " + compare::ordinal(static_cast<size_t>(k)) + " gray value", 0,
+                              255, value)) {
             return false;
         }
         instance.p.push_back(value);

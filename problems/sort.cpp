@@ -119,7 +119,8 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
     do {
         int value = 0;
         if (!compare::readInt(
-                reader, "value " + std::to_string(instance.values.size() + 1) + " of the list",
+                reader,
+                "the " + compare::ordinal(instance.values.size() + 1) + " number of the list",
                 -2147483648LL, 2147483647LL, value)) {
             return false;
         }
