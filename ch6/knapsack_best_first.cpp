@@ -1,11 +1,13 @@
 // The 0/1 knapsack by best-first branch and bound, on three items and a
 // capacity of 30: prints the largest total value that fits.
 //
-// Method: the items are sorted by value per unit of weight, and level k of
-// the decision tree takes or leaves item k. Live nodes wait in a max-heap
-// ordered by an optimistic bound, the value of the fractional knapsack that
-// can still be reached from the node; the most promising node is expanded
-// first, and only while its bound beats the best total value found so far.
+// Method: the items are sorted by value per unit of weight (a weightless
+// item of some value first, one of no value either among the worthless
+// items), and level k of the decision tree takes or leaves item k. Live
+// nodes wait in a max-heap ordered by an optimistic bound, the value of the
+// fractional knapsack that can still be reached from the node; the most
+// promising node is expanded first, and only while its bound beats the best
+// total value found so far.
 //
 // Cost, for n items: the sort O(n log n); each expanded node costs O(n) for
 // the bounds of its two children (the heap of 6 slots adds a constant), and
@@ -95,9 +97,11 @@ Node removeMax(PriorityQueue* pq) {
 // The fractional-knapsack value reachable from u: the items after u's level
 // are added whole, in list order, while they fit; the first one that does
 // not fit contributes the fraction that fills the remaining room. A node
-// that is already full (or over) gets 0.
+// that is full still gets its own value and that of the weightless items
+// after it, which fit in no room at all; only a node over the capacity
+// gets 0.
 float calculateBound(Node u, int n, int W, const Item* items) {
-    if (u.weight >= W) {
+    if (u.weight > W) {
         return 0;
     }
     float bound = static_cast<float>(u.profit);
@@ -109,19 +113,42 @@ float calculateBound(Node u, int n, int W, const Item* items) {
         j++;
     }
     if (j < n) {
+        // This item did not fit, so its weight is above the room left (0 or
+        // more): never 0.
         float ratio = static_cast<float>(items[j].value) / static_cast<float>(items[j].weight);
         bound += ratio * static_cast<float>(W - totalWeight);
     }
     return bound;
 }
 
-// Higher value per unit of weight first; two items of equal ratio compare
-// equal either way round, which keeps the order consistent for the sort.
+// A weightless item of some value is worth more per unit of weight than
+// any item that weighs: its ratio is infinite.
+bool weightlessOfValue(const Item* item) {
+    return item->weight == 0 && item->value > 0;
+}
+
+// The value per unit of weight of any other item. One of neither weight nor
+// value, whose ratio 0/0 would be no number and compare neither above nor
+// below any other, is worth no more than a worthless item: 0.
+float unitValue(const Item* item) {
+    if (item->weight == 0) {
+        return 0;
+    }
+    return static_cast<float>(item->value) / static_cast<float>(item->weight);
+}
+
+// Higher value per unit of weight first, the weightless items of some value
+// before all others; two items of equal ratio compare equal either way
+// round, which keeps the order consistent for the sort.
 int compareItems(const void* a, const void* b) {
     const Item* itemA = static_cast<const Item*>(a);
     const Item* itemB = static_cast<const Item*>(b);
-    float unitValueA = static_cast<float>(itemA->value) / static_cast<float>(itemA->weight);
-    float unitValueB = static_cast<float>(itemB->value) / static_cast<float>(itemB->weight);
+    if (weightlessOfValue(itemA) || weightlessOfValue(itemB)) {
+        return static_cast<int>(weightlessOfValue(itemB)) -
+               static_cast<int>(weightlessOfValue(itemA));
+    }
+    float unitValueA = unitValue(itemA);
+    float unitValueB = unitValue(itemB);
     float difference = unitValueB - unitValueA;
     if (difference > 0) {
         return 1;

@@ -62,9 +62,9 @@ namespace {
 const compare::Problem problem = {
     "knapsack",
     "A 0/1 knapsack: the capacity, then one item a line, its weight and its\n"
-    "value. Capacity 0 to 1000000, weights 1 to 1000000, values 0 to 1000000,\n"
-    "at most 1000 items; the reference's table (items x capacity) may have at\n"
-    "most 10^8 cells.",
+    "value. Capacity 0 to 1000000, weights 0 to 1000000 (a weightless item\n"
+    "fits at any capacity), values 0 to 1000000, at most 1000 items; the\n"
+    "reference's table (items x capacity) may have at most 10^8 cells.",
     "# capacity\n"
     "6\n"
     "# weight value, one item a line\n"
@@ -95,7 +95,7 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
         std::string which = " of item " + std::to_string(item);
         int weight = 0;
         int value = 0;
-        if (!compare::readInt(reader, "the weight" + which, 1, MAX_NUMBER, weight) ||
+        if (!compare::readInt(reader, "the weight" + which, 0, MAX_NUMBER, weight) ||
             !compare::readInt(reader, "the value" + which, 0, MAX_NUMBER, value)) {
             return false;
         }
@@ -111,7 +111,8 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
     return true;
 }
 
-// The best value of every capacity, one item at a time.
+// The best value of every capacity, one item at a time; a weightless item
+// adds its value to every capacity, once.
 int optimum(const Instance& instance) {
     std::vector<int> best(static_cast<size_t>(instance.capacity) + 1, 0);
     for (size_t k = 0; k < instance.weights.size(); k++) {
@@ -258,6 +259,9 @@ compare::Outcome runBreadthFirst(const Instance& instance, int reference) {
 }
 
 // Both ratio programs run the same greedy pass over their own Item record.
+// A weightless item gets an infinite ratio from their division of doubles
+// (NaN when it is worthless too, which their sort leaves where it stands):
+// it comes first and always fits, so their rows stay true greedy fills.
 template <typename Item, typename Ratios, typename Sort, typename Pack>
 compare::Outcome runGreedy(const Instance& instance, int reference, Ratios computeRatios,
                            Sort sortItems, Pack packGreedily) {

@@ -21,8 +21,8 @@ course_test_jobs=${CTEST_PARALLEL_LEVEL:-$course_cores}
 course_packages() {
     case $1 in
         run) echo cmake g++ ;;
-        default | sanitize) echo cmake g++ libgtest-dev python3 ;;
-        clang) echo cmake clang libgtest-dev python3 ;;
+        default | sanitize) echo cmake g++ libgtest-dev python3 binutils ;;
+        clang) echo cmake clang libgtest-dev python3 binutils ;;
         valgrind) echo cmake g++ valgrind ;;
         fuzz) echo cmake clang libclang-rt-dev ;;
         bench) echo cmake g++ libbenchmark-dev python3 ;;

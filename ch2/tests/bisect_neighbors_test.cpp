@@ -1,6 +1,8 @@
 // Tests of the binary search with neighbours on arrays other than the
-// built-in one: Search against std::lower_bound and std::upper_bound, and
-// every kind of report.
+// built-in one: Search against std::lower_bound and std::upper_bound, every
+// kind of report, no element read outside the array, and the elements a
+// search probes, listed by a traced copy of the program
+// (bisect_neighbors_probes.cpp).
 
 #include <algorithm>
 #include <random>
@@ -98,5 +100,79 @@ TEST(BisectNeighbors, ReportsEveryOutcome) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         EXPECT_EQ(reportFor(c.a, c.x), c.lines);
+    }
+}
+
+// Each case's array stands in a buffer between an element before it and one
+// after it, both equal to the key, so that a search or a report that reads
+// outside the array gets a wrong answer (a read the sanitizer cannot see).
+TEST(BisectNeighbors, NeverReadsTheElementsJustOutsideTheArray) {
+    struct Case {
+        const char* what;
+        std::vector<int> a;
+        int x;
+        Positions found;
+        const char* lines;
+    };
+    const std::vector<Case> cases = {
+        {"a run that starts at position 0", {2, 4, 6}, 2, {0, 0}, "目标元素2位于0\n"},
+        {"a longer run at position 0", {2, 2, 4}, 2, {0, 1}, "目标元素2位于0至1\n"},
+        {"a run that ends at the last position", {2, 4, 6}, 6, {2, 2}, "目标元素6位于2\n"},
+        {"a key below every element",
+         {2, 4, 6},
+         1,
+         {-1, 0},
+         "未找到目标元素1的值\n小于1的最大元素位置-1\n大于1的最小元素位置0\n"},
+        {"a key above every element",
+         {2, 4, 6},
+         7,
+         {2, -1},
+         "未找到目标元素7的值\n小于7的最大元素位置2\n大于7的最小元素位置-1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> buffer = {c.x};
+        buffer.insert(buffer.end(), c.a.begin(), c.a.end());
+        buffer.push_back(c.x);
+        const int* a = buffer.data() + 1;
+        const int n = static_cast<int>(c.a.size());
+        Positions got = {-2, -2};
+        Search(a, n, c.x, &got.i, &got.j);
+        EXPECT_EQ(got.i, c.found.i);
+        EXPECT_EQ(got.j, c.found.j);
+        EXPECT_EQ(captureStdout([&] { report(a, c.x, got.i, got.j); }), c.lines);
+    }
+}
+
+// In bisect_neighbors_probes.cpp: the elements a search of a traced copy of
+// the program compares with x.
+std::vector<int> bisectProbes(const int a[], int n, int x);
+
+// Halving the range, a search of 2^20 elements for an absent key probes at
+// most 21 of them, whichever way it goes. The elements lie far above every
+// position, so no comparison of positions is taken for a probe.
+TEST(BisectNeighbors, ProbesAtMost21OfTwoTo20Elements) {
+    const int n = 1 << 20;
+    const int base = 100000000;
+    std::vector<int> a(static_cast<size_t>(n));
+    for (int k = 0; k < n; k++) {
+        a[static_cast<size_t>(k)] = base + 3 * k;
+    }
+    const struct {
+        const char* what;
+        int x;
+    } cases[] = {
+        {"above the last element", base + 3 * n},
+        {"below the first element", base - 1},
+        {"between two elements", base + 3 * 500000 + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int> probes = bisectProbes(a.data(), n, c.x);
+        EXPECT_GE(probes.size(), 20U);
+        EXPECT_LE(probes.size(), 21U);
+        for (int probe : probes) {
+            EXPECT_TRUE(probe >= base && (probe - base) % 3 == 0) << probe << " is no element";
+        }
     }
 }

@@ -1,6 +1,7 @@
 // Tests of the long multiplication and of the operand reader: products of
 // generated operands of 1 to 1000 digits against a reference, the words the
-// reader accepts and refuses, and the order of prompts and error messages.
+// reader accepts and refuses (terminated in a buffer whose bytes were all
+// set beforehand), and the order of prompts and error messages.
 
 #include <cstdio>
 #include <cstdlib>
@@ -122,9 +123,15 @@ TEST(DecimalOperand, ReadsWordsOfDigitsAndRefusesEveryOtherWord) {
         FILE* in = fmemopen(bytes.data(), bytes.size(), "r");
         ASSERT_NE(in, nullptr);
         for (size_t k = 0; k < test.statuses.size(); k++) {
+            // Every byte set beforehand, so that the word is terminated only
+            // if the reader terminates it; it is read back within the buffer.
             char word[MAX_DIGITS + 1];
+            memset(word, 'x', sizeof word);
             EXPECT_EQ(readOperand(in, word), test.statuses[k]) << "read " << k;
-            EXPECT_EQ(std::string(word), test.words[k]) << "read " << k;
+            const char* end = static_cast<const char*>(memchr(word, '\0', sizeof word));
+            ASSERT_NE(end, nullptr) << "read " << k << " left the word unterminated";
+            EXPECT_EQ(std::string(word, static_cast<size_t>(end - word)), test.words[k])
+                << "read " << k;
         }
         fclose(in);
     }

@@ -1,7 +1,8 @@
 // Tests of the best-first knapsack's heap, bound, item order and search on
-// instances other than the built-in one, the search against the brute-force
-// knapsack reference, and the nodes it offers to the heap, counted in an
-// instrumented copy of the program (knapsack_best_first_calls.cpp).
+// instances other than the built-in one (weightless and worthless items
+// among them), the search against the brute-force knapsack reference, and
+// the nodes it offers to the heap, counted in an instrumented copy of the
+// program (knapsack_best_first_calls.cpp).
 
 #include <algorithm>
 #include <random>
@@ -137,6 +138,8 @@ TEST(BestFirstBound, FractionalValueReachableFromTheNode) {
     const Item other[] = {{10, 100}, {20, 60}, {1, 2}};
     // 13 / 11 in single precision, times 11, is not quite 13.
     const Item exact[] = {{11, 13}, {20, 1}, {20, 1}};
+    // Sorted by ratio: infinite, infinite, 1.
+    const Item weightless[] = {{0, 5}, {0, 2}, {4, 4}};
     struct Case {
         const char* what;
         Node node;
@@ -148,7 +151,10 @@ TEST(BestFirstBound, FractionalValueReachableFromTheNode) {
         {"root: item 0 whole, 14 of item 1", {-1, 0, 0, 0}, sorted, 30, 68.333328f},
         {"item 1 does not fit, 14 of it", {1, 45, 16, 0}, sorted, 30, 68.333328f},
         {"item 2 fits whole", {1, 0, 0, 0}, sorted, 30, 25},
-        {"exactly full", {2, 50, 30, 0}, sorted, 30, 0},
+        {"exactly full: its own value", {2, 50, 30, 0}, sorted, 30, 50},
+        {"exactly full before the last item: its own value", {1, 45, 30, 0}, sorted, 30, 45},
+        {"zero capacity: the weightless items still count", {-1, 0, 0, 0}, weightless, 0, 7},
+        {"full: the weightless items after it still count", {0, 5, 0, 0}, weightless, 0, 7},
         {"over the capacity", {0, 45, 16, 0}, sorted, 10, 0},
         {"last level: its own profit", {2, 45, 16, 0}, sorted, 30, 45},
         {"last level, nothing taken", {2, 0, 0, 0}, sorted, 30, 0},
@@ -183,6 +189,34 @@ TEST(BestFirstOrder, HigherRatioFirstAndEqualRatiosCompareEqual) {
     EXPECT_EQ(compareItems(&weightlessToo, &weightless), 0);
     EXPECT_EQ(compareItems(&worthless, &low), 1);
     EXPECT_EQ(compareItems(&low, &worthless), -1);
+
+    // An item of neither weight nor value counts as worthless, 0/0 as 0.
+    const Item nothing = {0, 0};
+    EXPECT_EQ(compareItems(&nothing, &worthless), 0);
+    EXPECT_EQ(compareItems(&nothing, &low), 1);
+    EXPECT_EQ(compareItems(&weightless, &nothing), -1);
+}
+
+// The sort needs a consistent order: of any two items one comes first or
+// they compare equal, the same either way round, and coming first or equal
+// carries over from one pair to the next.
+TEST(BestFirstOrder, IsATotalOrderWithWeightlessAndWorthlessItems) {
+    const std::vector<Item> items = {{0, 0},   {0, 3},   {0, 7}, {4, 0}, {1, 0},
+                                     {16, 45}, {15, 25}, {3, 5}, {2, 1}, {6, 1}};
+    for (const Item& a : items) {
+        for (const Item& b : items) {
+            SCOPED_TRACE("(" + std::to_string(a.weight) + ", " + std::to_string(a.value) +
+                         ") and (" + std::to_string(b.weight) + ", " + std::to_string(b.value) +
+                         ")");
+            EXPECT_EQ(compareItems(&a, &b), -compareItems(&b, &a));
+            for (const Item& c : items) {
+                if (compareItems(&a, &b) <= 0 && compareItems(&b, &c) <= 0) {
+                    EXPECT_LE(compareItems(&a, &c), 0)
+                        << "then (" << c.weight << ", " << c.value << ")";
+                }
+            }
+        }
+    }
 }
 
 TEST(BestFirstSearch, WeightlessAndWorthlessItemsGiveTheOptimum) {
@@ -190,6 +224,12 @@ TEST(BestFirstSearch, WeightlessAndWorthlessItemsGiveTheOptimum) {
         {{4, 3, 0, 2}, {0, 5, 2, 3}, 5},
         {{0, 0, 6, 5}, {1, 4, 9, 8}, 5},
         {{2, 2, 2}, {0, 0, 3}, 4},
+        // At capacity 0 only the weightless item fits: 5.
+        {{0}, {5}, 0},
+        {{3, 0, 2}, {4, 5, 1}, 0},
+        // An item of neither weight nor value among them: 6, every item.
+        {{2, 6, 0, 0}, {1, 1, 0, 4}, 8},
+        {{0, 0, 0}, {0, 0, 0}, 0},
     };
     for (const testsupport::KnapsackInstance& instance : instances) {
         std::vector<Item> items;
@@ -210,10 +250,20 @@ TEST(BestFirstSearch, WeightlessAndWorthlessItemsGiveTheOptimum) {
 TEST(BestFirstSearch, MatchesTheBruteForceOptimumUnlessTheHeapFilled) {
     std::mt19937 rng(51);
     int compared = 0;
-    const int rounds = 1000;
+    const int rounds = 3000;
     for (int round = 0; round < rounds; round++) {
         int n = testsupport::randomInt(rng, 0, 8);
         testsupport::KnapsackInstance instance = testsupport::randomKnapsack(rng, n, 20, 30);
+        // From the second third on, items of weight 0 (of any value, 0
+        // included) among them; from the last third on, some of value 0.
+        for (int i = 0; i < n && round >= rounds / 3; i++) {
+            if (testsupport::randomInt(rng, 0, 2) == 0) {
+                instance.weights[static_cast<size_t>(i)] = 0;
+            }
+            if (round >= 2 * rounds / 3 && testsupport::randomInt(rng, 0, 2) == 0) {
+                instance.values[static_cast<size_t>(i)] = 0;
+            }
+        }
         std::vector<Item> items(static_cast<size_t>(n) + 1);  // never empty: a valid pointer
         for (int i = 0; i < n; i++) {
             items[static_cast<size_t>(i)] = {instance.weights[static_cast<size_t>(i)],
@@ -234,10 +284,8 @@ TEST(BestFirstSearch, MatchesTheBruteForceOptimumUnlessTheHeapFilled) {
             EXPECT_LE(best, optimum);
             EXPECT_GE(best, 0);
         }
-        EXPECT_TRUE(std::is_sorted(items.begin(), items.begin() + n, [](Item a, Item b) {
-            return static_cast<float>(a.value) / static_cast<float>(a.weight) >
-                   static_cast<float>(b.value) / static_cast<float>(b.weight);
-        }));
+        EXPECT_TRUE(std::is_sorted(items.begin(), items.begin() + n,
+                                   [](Item a, Item b) { return compareItems(&a, &b) < 0; }));
     }
     EXPECT_GE(compared, rounds / 2);
 }

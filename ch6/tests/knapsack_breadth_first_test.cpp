@@ -1,6 +1,7 @@
 // Tests of the breadth-first knapsack's queue, search and report on
 // instances other than the built-in one, the search against the brute-force
-// knapsack reference, and the queue's overflow stop.
+// knapsack reference, the flags in a standalone array of three, and the
+// queue's overflow stop.
 
 #include <random>
 #include <string>
@@ -114,7 +115,10 @@ TEST(BreadthFirstSearch, OfEqualValuesTheFirstTakingPathWins) {
 }
 
 // The report of a search on other instances: nothing chosen leaves the
-// second line with its label alone; the first and the last item alone.
+// second line with its label alone; the first, the last and every item.
+// The flags are kept as main keeps them, a standalone array of three bools:
+// the sanitizer guards both its ends, where inside a struct the padding
+// after the array would hide a flag written or read past the last item.
 TEST(BreadthFirstReport, ValueAndChosenItems) {
     struct Case {
         const char* what;
@@ -125,11 +129,17 @@ TEST(BreadthFirstReport, ValueAndChosenItems) {
         {"nothing fits", {{4, 6, 10}, {2, 3, 5}, 3}, "最大价值是 0\n选择的物品："},
         {"the first item alone", {{5, 5, 5}, {9, 1, 1}, 5}, "最大价值是 9\n选择的物品：1 "},
         {"the last item alone", {{5, 5, 5}, {1, 1, 9}, 5}, "最大价值是 9\n选择的物品：3 "},
+        {"every item", {{1, 1, 1}, {1, 2, 3}, 3}, "最大价值是 6\n选择的物品：1 2 3 "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SearchResult result = search(c.instance);
-        EXPECT_EQ(captureStdout([&] { printReport(result.maxValue, result.bestItems); }), c.report);
+        Queue queue;
+        initQueue(&queue);
+        int maxValue = 0;
+        bool bestItems[ITEM_COUNT] = {false, false, false};
+        bag01bfs(&queue, c.instance.weights.data(), c.instance.values.data(), ITEM_COUNT,
+                 c.instance.capacity, &maxValue, bestItems);
+        EXPECT_EQ(captureStdout([&] { printReport(maxValue, bestItems); }), c.report);
     }
 }
 

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         abort();
     }
     for (size_t k = 0; k < instance.weights.size(); k++) {
-        if (instance.weights[k] < 1 || instance.weights[k] > MAX_NUMBER || instance.values[k] < 0 ||
+        if (instance.weights[k] < 0 || instance.weights[k] > MAX_NUMBER || instance.values[k] < 0 ||
             instance.values[k] > MAX_NUMBER) {
             abort();
         }

@@ -1,0 +1,61 @@
+// The hooks of the compilers' comparison tracing behind compared_values.h.
+// Both g++ and clang++ call __sanitizer_cov_trace_cmp4 (and its const_
+// variant, when one operand is a constant) before each comparison of 32-bit
+// integers in an instrumented source, and the other hooks for other widths.
+// clang++ traces comparisons only together with another kind of coverage,
+// the guards, whose hooks do nothing here. This file itself is built without
+// the tracing.
+
+#include <cstdint>
+#include <vector>
+
+#include "compared_values.h"
+
+namespace {
+bool watching = false;
+std::uint32_t watchedKey = 0;
+std::vector<int> values;
+
+void record(std::uint32_t a, std::uint32_t b) {
+    if (!watching || (a != watchedKey && b != watchedKey)) {
+        return;
+    }
+    const int other = static_cast<int>(a == watchedKey ? b : a);
+    if (values.empty() || values.back() != other) {
+        values.push_back(other);
+    }
+}
+}  // namespace
+
+extern "C" {
+void __sanitizer_cov_trace_cmp4(std::uint32_t a, std::uint32_t b) {
+    record(a, b);
+}
+void __sanitizer_cov_trace_const_cmp4(std::uint32_t a, std::uint32_t b) {
+    record(a, b);
+}
+void __sanitizer_cov_trace_cmp1(std::uint8_t, std::uint8_t) {}
+void __sanitizer_cov_trace_cmp2(std::uint16_t, std::uint16_t) {}
+void __sanitizer_cov_trace_cmp8(std::uint64_t, std::uint64_t) {}
+void __sanitizer_cov_trace_const_cmp1(std::uint8_t, std::uint8_t) {}
+void __sanitizer_cov_trace_const_cmp2(std::uint16_t, std::uint16_t) {}
+void __sanitizer_cov_trace_const_cmp8(std::uint64_t, std::uint64_t) {}
+void __sanitizer_cov_trace_switch(std::uint64_t, std::uint64_t*) {}
+void __sanitizer_cov_trace_pc_guard(std::uint32_t*) {}
+void __sanitizer_cov_trace_pc_guard_init(std::uint32_t*, std::uint32_t*) {}
+}
+
+namespace testsupport {
+
+void watchComparisons(int key) {
+    watchedKey = static_cast<std::uint32_t>(key);
+    values.clear();
+    watching = true;
+}
+
+std::vector<int> watchedComparisons() {
+    watching = false;
+    return values;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,22 @@
+// Watching which values a program's function compares with a key, without
+// touching the program. A test compiles a copy of the program, included with
+// main renamed in a source of its own, with the compiler's comparison
+// tracing (course_trace_comparisons in cmake/CallCount.cmake); every integer
+// comparison of that copy then reports its two operands here, and those
+// compared with the key being watched are recorded. A binary search compares
+// each element it probes with the key it looks for, so the elements recorded
+// are its probes.
+#pragma once
+
+#include <vector>
+
+namespace testsupport {
+
+// Starts a fresh record of the values compared with key.
+void watchComparisons(int key);
+
+// Stops watching and returns the values that were compared with the key, in
+// order; a value compared with it several times in a row is listed once.
+std::vector<int> watchedComparisons();
+
+}  // namespace testsupport
