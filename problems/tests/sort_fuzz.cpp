@@ -50,6 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case Source::Equal:
             ordered = std::count(values.begin(), values.end(), 1) == instance.count;
             break;
+        case Source::Rotated:
+            // The largest first, then 1, 2, ... in order.
+            ordered =
+                values.front() == instance.count &&
+                (values.size() == 1 || (values[1] == 1 && values.back() == instance.count - 1 &&
+                                        std::is_sorted(values.begin() + 1, values.end())));
+            break;
         case Source::Random:
             ordered = std::all_of(values.begin(), values.end(),
                                   [](int value) { return value >= 0 && value < RANDOM_LIMIT; });
