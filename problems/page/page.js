@@ -174,8 +174,8 @@
     function drawTrees(group, traces, recursion) {
         const shared = { views: [], scale: 1, applying: false };
         const laid = traces.map((trace) => layTree(trace));
-        // One scale for all: the largest tree fits its box, the others are
-        // drawn as small as their node spacing makes them.
+        // One scale for all: the largest tree fits its box where it can,
+        // and the others are drawn at that scale too.
         const widest = Math.max(...laid.map((tree) => tree.width), 1);
         const deepest = Math.max(...laid.map((tree) => tree.height), 1);
         traces.forEach((trace, k) => {
@@ -216,7 +216,9 @@
         const box = first.getBoundingClientRect();
         const width = box.width || 600;
         const height = box.height || 420;
-        const scale = Math.min(1, (width - 40) / widest, (height - 50) / deepest);
+        // A tree too large to fit readably starts at its root, at a scale
+        // where its nodes can still be told apart; zooming out shows all.
+        const scale = Math.max(0.3, Math.min(1, (width - 40) / widest, (height - 50) / deepest));
         const start = d3.zoomIdentity.translate(width / 2, 30).scale(scale);
         shared.views.forEach((view) => {
             d3.select(view.svg).call(zoom.transform, start);

@@ -221,7 +221,11 @@ test("two search trees of one instance: side by side, one scale, one zoom", asyn
     // The button switches to dark and back.
     await page.locator("#theme").click();
     assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), "dark");
-    await page.screenshot({ path: join(output, "knapsack.trees-side-by-side.png") });
+    // Both trees with every step shown.
+    for (const slider of await page.locator("section.trace[data-picture=tree] input.slider").all()) {
+        await slider.fill(await slider.getAttribute("max"));
+    }
+    await page.locator("div.group.trees").screenshot({ path: join(output, "knapsack.trees-side-by-side.png") });
     await context.close();
 });
 
