@@ -17,6 +17,7 @@
 
 #include "compare_child.h"
 #include "compare_command_line.h"
+#include "compare_page.h"
 #include "compare_table.h"
 
 namespace compare {
@@ -165,9 +166,9 @@ inline void checkOutput() {
     }
 }
 
-// Runs every method and prints the table under its heading; returns the
-// exit status. In the counting build with --work-of, runs that one method
-// for its work figure instead.
+// Runs every method and prints the table under its heading (and, with
+// --html, writes the page); returns the exit status. In the counting build
+// with --work-of, runs that one method for its work figure instead.
 inline int runAll(const std::string& heading, const std::vector<Method>& methods,
                   const Options& options) {
     if (options.workOf >= 0) {
@@ -177,6 +178,7 @@ inline int runAll(const std::string& heading, const std::vector<Method>& methods
         workOfChild(methods[static_cast<size_t>(options.workOf)]);
     }
     killChildOnSignals();
+    FILE* page = options.htmlPage.empty() ? nullptr : openPage(options.htmlPage);
     printf("%s\n\n", heading.c_str());
     checkOutput();
     std::string countingBuild = countingBuildPath();
@@ -187,8 +189,14 @@ inline int runAll(const std::string& heading, const std::vector<Method>& methods
     }
     close(instanceFd);
     printRows(rows, options.showTimes);
-    int status = printSummary(rows);
+    std::string summary;
+    int status = printSummary(rows, &summary);
     checkOutput();
+    if (page != nullptr) {
+        writePage(page, options.htmlPage,
+                  traceDocument({problemWord(), heading, options.instance, rows, options.showTimes,
+                                 summary, status}));
+    }
     return status;
 }
 

@@ -10,6 +10,7 @@
 
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -83,12 +84,26 @@ inline void printRows(const std::vector<Row>& rows, bool showTimes) {
     }
 }
 
+// printf's formatting into a string.
+__attribute__((format(printf, 1, 2))) inline std::string format(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    int length = vsnprintf(nullptr, 0, pattern, arguments);
+    va_end(arguments);
+    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    va_start(arguments, pattern);
+    vsnprintf(&text[0], text.size() + 1, pattern, arguments);
+    va_end(arguments);
+    return text;
+}
+
 inline void addName(std::string& list, const std::string& name) {
     list += list.empty() ? name : ", " + name;
 }
 
-// Prints the summary line and returns the exit status.
-inline int printSummary(const std::vector<Row>& rows) {
+// Prints the summary line (and keeps it in line, when asked) and returns the
+// exit status.
+inline int printSummary(const std::vector<Row>& rows, std::string* line = nullptr) {
     int exact = 0;  // exact methods that ran to an answer and were checked
     int agreeing = 0;
     int notRun = 0;
@@ -146,21 +161,26 @@ inline int printSummary(const std::vector<Row>& rows) {
                  : !crashed.empty()   ? CRASHED
                  : !outOfTime.empty() ? OUT_OF_TIME
                                       : ALL_AGREE;
-    putchar('\n');
+    std::string text;
     if (!anyExact) {
-        printf(
+        text = format(
             "summary: every method here is a heuristic; its reference column says how far "
             "it is from the reference%s\n",
             failures.c_str());
     } else if (exact == 0) {
-        printf("summary: no exact method was checked against the reference%s%s\n", skipped.c_str(),
-               failures.c_str());
+        text = format("summary: no exact method was checked against the reference%s%s\n",
+                      skipped.c_str(), failures.c_str());
     } else if (failures.empty()) {
-        printf("summary: every exact method that ran (%d) agrees with the reference%s\n", exact,
-               skipped.c_str());
+        text = format("summary: every exact method that ran (%d) agrees with the reference%s\n",
+                      exact, skipped.c_str());
     } else {
-        printf("summary: %d of %d exact methods %s with the reference%s%s\n", agreeing, exact,
-               agreeing == 1 ? "agrees" : "agree", failures.c_str(), skipped.c_str());
+        text = format("summary: %d of %d exact methods %s with the reference%s%s\n", agreeing,
+                      exact, agreeing == 1 ? "agrees" : "agree", failures.c_str(), skipped.c_str());
+    }
+    putchar('\n');
+    fputs(text.c_str(), stdout);
+    if (line != nullptr) {
+        *line = text.substr(0, text.size() - 1);
     }
     return status;
 }

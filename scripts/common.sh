@@ -27,6 +27,9 @@ course_packages() {
         fuzz) echo cmake clang libclang-rt-dev ;;
         bench) echo cmake g++ libbenchmark-dev python3 ;;
         static-analysis) echo clang-format clang-tidy cppcheck ;;
+        # The page tests: Chromium, and Node.js for the page's node
+        # packages (course_install_page_packages).
+        browser) echo cmake g++ libgtest-dev python3 chromium nodejs ;;
         *)
             echo "$course_program: no package list for '$1'" >&2
             return 1
@@ -106,6 +109,17 @@ course_require() {
     echo "$course_program: $what needs $list, $which with:" \
         "${sudo:+$sudo }apt-get install ${missing[*]} (or: $hint)" >&2
     return 1
+}
+
+# The page's node packages (ESLint, playwright-core), as pinned in
+# problems/page/package-lock.json; npm comes with Node.js, or as Debian's
+# npm where it does not.
+course_install_page_packages() {
+    if ! command -v npm >/dev/null 2>&1; then
+        course_install_packages npm || return
+    fi
+    echo "$course_program: installing the page's node packages (npm ci in problems/page)" >&2
+    (cd "$course_root/problems/page" && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 # Chooses the generator of a build folder that is not configured yet:

@@ -1,0 +1,23 @@
+// Lint of the page's script and its tests.
+import js from "@eslint/js";
+import globals from "globals";
+
+export default [
+    { ignores: ["node_modules/", "vendor/"] },
+    js.configs.recommended,
+    {
+        files: ["model.js", "page.js"],
+        languageOptions: { sourceType: "script", globals: { ...globals.browser } },
+        rules: { "no-var": "error", "prefer-const": "error", eqeqeq: "error", strict: ["error", "global"] },
+    },
+    {
+        files: ["tests/**/*.mjs", "eslint.config.js"],
+        languageOptions: { sourceType: "module", globals: { ...globals.node } },
+        rules: { "no-var": "error", "prefer-const": "error", eqeqeq: "error" },
+    },
+    {
+        // Its functions passed to page.evaluate run in the browser.
+        files: ["tests/browser.test.mjs"],
+        languageOptions: { globals: { ...globals.node, ...globals.browser } },
+    },
+];

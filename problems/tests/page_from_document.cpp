@@ -1,0 +1,32 @@
+// The page of ./compare --html around a document read from a file: the
+// browser tests draw hand-made documents (every kind of picture) through
+// the same page writer as the tools.
+//
+//   page_from_document DOCUMENT.json PAGE.html
+//
+// Method: the document's bytes are passed through unchanged. Cost: linear
+// in the document's size.
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "compare_page.h"
+
+int main(int argc, char** argv) {
+    compare::toolName() = "page_from_document";
+    if (argc != 3) {
+        fprintf(stderr, "usage: page_from_document DOCUMENT.json PAGE.html\n");
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        fprintf(stderr, "page_from_document: cannot read %s\n", argv[1]);
+        return 2;
+    }
+    std::ostringstream document;
+    document << in.rdbuf();
+    compare::writePage(compare::openPage(argv[2]), argv[2], document.str());
+    return 0;
+}
