@@ -54,20 +54,30 @@ inline void printCell(const std::string& text, size_t width, bool last) {
     }
 }
 
+inline std::vector<std::string> headerCells(bool showTimes) {
+    std::vector<std::string> cells = {"method", "how", "answer", "reference", "work"};
+    if (showTimes) {
+        cells.push_back("time per call");
+    }
+    return cells;
+}
+
+// A row's cells as the table shows them: "-" for an empty one.
+inline std::vector<std::string> rowCells(const Row& row, bool showTimes) {
+    std::vector<std::string> line = {row.method, row.how, row.answer,
+                                     row.verdict.empty() ? "-" : row.verdict,
+                                     row.work.empty() ? "-" : row.work};
+    if (showTimes) {
+        line.push_back(row.time.empty() ? "-" : row.time);
+    }
+    return line;
+}
+
 inline void printRows(const std::vector<Row>& rows, bool showTimes) {
     std::vector<std::vector<std::string>> cells;
-    cells.push_back({"method", "how", "answer", "reference", "work"});
-    if (showTimes) {
-        cells[0].push_back("time per call");
-    }
+    cells.push_back(headerCells(showTimes));
     for (const Row& row : rows) {
-        std::vector<std::string> line = {row.method, row.how, row.answer,
-                                         row.verdict.empty() ? "-" : row.verdict,
-                                         row.work.empty() ? "-" : row.work};
-        if (showTimes) {
-            line.push_back(row.time.empty() ? "-" : row.time);
-        }
-        cells.push_back(line);
+        cells.push_back(rowCells(row, showTimes));
     }
     std::vector<size_t> widths(cells[0].size(), 0);
     for (const std::vector<std::string>& line : cells) {
@@ -87,8 +97,8 @@ inline void addName(std::string& list, const std::string& name) {
     list += list.empty() ? name : ", " + name;
 }
 
-// Prints the summary line and returns the exit status.
-inline int printSummary(const std::vector<Row>& rows) {
+// The summary line, and the exit status it gives.
+inline std::string summaryLine(const std::vector<Row>& rows, int& status) {
     int exact = 0;  // exact methods that ran to an answer and were checked
     int agreeing = 0;
     int notRun = 0;
@@ -142,26 +152,32 @@ inline int printSummary(const std::vector<Row>& rows) {
     if (!outOfTime.empty()) {
         failures += "; ran out of time: " + outOfTime;
     }
-    int status = !disagreed.empty()   ? DISAGREED
-                 : !crashed.empty()   ? CRASHED
-                 : !outOfTime.empty() ? OUT_OF_TIME
-                                      : ALL_AGREE;
-    putchar('\n');
+    status = !disagreed.empty()   ? DISAGREED
+             : !crashed.empty()   ? CRASHED
+             : !outOfTime.empty() ? OUT_OF_TIME
+                                  : ALL_AGREE;
     if (!anyExact) {
-        printf(
-            "summary: every method here is a heuristic; its reference column says how far "
-            "it is from the reference%s\n",
-            failures.c_str());
-    } else if (exact == 0) {
-        printf("summary: no exact method was checked against the reference%s%s\n", skipped.c_str(),
-               failures.c_str());
-    } else if (failures.empty()) {
-        printf("summary: every exact method that ran (%d) agrees with the reference%s\n", exact,
-               skipped.c_str());
-    } else {
-        printf("summary: %d of %d exact methods %s with the reference%s%s\n", agreeing, exact,
-               agreeing == 1 ? "agrees" : "agree", failures.c_str(), skipped.c_str());
+        return "summary: every method here is a heuristic; its reference column says how far "
+               "it is from the reference" +
+               failures;
     }
+    if (exact == 0) {
+        return "summary: no exact method was checked against the reference" + skipped + failures;
+    }
+    if (failures.empty()) {
+        return "summary: every exact method that ran (" + std::to_string(exact) +
+               ") agrees with the reference" + skipped;
+    }
+    return "summary: " + std::to_string(agreeing) + " of " + std::to_string(exact) +
+           " exact methods " + (agreeing == 1 ? "agrees" : "agree") + " with the reference" +
+           failures + skipped;
+}
+
+// Prints the summary line after a blank line and returns the exit status.
+inline int printSummary(const std::vector<Row>& rows) {
+    int status = ALL_AGREE;
+    std::string line = summaryLine(rows, status);
+    printf("\n%s\n", line.c_str());
     return status;
 }
 
