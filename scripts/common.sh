@@ -16,13 +16,15 @@ course_build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$course_cores}
 course_test_jobs=${CTEST_PARALLEL_LEVEL:-$course_cores}
 
 # The Debian packages a preset needs, besides a build tool (see
-# course_require).  "static-analysis" is what .ci/static-analysis and the
+# course_require).  gdb runs the methods of ./compare --trace (in the run
+# preset) and the trace checks of the default and clang presets.  "static-analysis" is what .ci/static-analysis and the
 # formatting check of .ci/run need.
 course_packages() {
     case $1 in
-        run) echo cmake g++ ;;
-        default | sanitize) echo cmake g++ libgtest-dev python3 ;;
-        clang) echo cmake clang libgtest-dev python3 ;;
+        run) echo cmake g++ gdb ;;
+        default) echo cmake g++ libgtest-dev python3 gdb ;;
+        sanitize) echo cmake g++ libgtest-dev python3 ;;
+        clang) echo cmake clang libgtest-dev python3 gdb ;;
         valgrind) echo cmake g++ valgrind ;;
         fuzz) echo cmake clang libclang-rt-dev ;;
         bench) echo cmake g++ libbenchmark-dev python3 ;;
