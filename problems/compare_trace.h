@@ -372,8 +372,11 @@ inline Observed observe(const TraceTools& tools, const Tracer& tracer, size_t me
         placeDescriptor(moved[2], 4);
         placeDescriptor(moved[3], 5);
         std::string index = std::to_string(methodIndex);
-        execl(tools.gdb.c_str(), "gdb", "-nx", "-batch", "-q", "-x", tools.script.c_str(), "--args",
-              tools.build.c_str(), "--work-of", index.c_str(), static_cast<char*>(nullptr));
+        // No downloads of debugging information, no scripts auto-loaded:
+        // the trace build carries all the debugger needs.
+        execl(tools.gdb.c_str(), "gdb", "-nx", "-batch", "-q", "-iex", "set debuginfod enabled off",
+              "-iex", "set auto-load no", "-x", tools.script.c_str(), "--args", tools.build.c_str(),
+              "--work-of", index.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     runningChild = child;

@@ -110,13 +110,17 @@ class Probe(gdb.Breakpoint):
         if failure is not None:
             return True
         fields = [self.event]
+        frame = gdb.selected_frame()
         try:
             for expression in self.expressions:
                 if expression == "$depth":
                     fields.append(str(depth_of(self.function)))
+                elif expression.isidentifier():
+                    # A plain variable: read from the frame, without parsing.
+                    fields.append(text_of(frame.read_var(expression)))
                 else:
                     fields.append(text_of(gdb.parse_and_eval(expression)))
-        except gdb.error as error:
+        except (gdb.error, ValueError) as error:
             failure = "cannot read " + expression + " at " + self.event + ": " + str(error)
             return True
         records.write("\t".join(fields) + "\n")

@@ -27,7 +27,7 @@ course_packages() {
         clang) echo cmake clang libgtest-dev python3 gdb ;;
         valgrind) echo cmake g++ valgrind ;;
         fuzz) echo cmake clang libclang-rt-dev ;;
-        bench) echo cmake g++ libbenchmark-dev python3 ;;
+        bench) echo cmake g++ libbenchmark-dev python3 gdb ;;
         static-analysis) echo clang-format clang-tidy cppcheck ;;
         *)
             echo "$course_program: no package list for '$1'" >&2
