@@ -284,9 +284,11 @@ inline TraceTools traceTools() {
     TraceTools tools;
     tools.gdb = onPath("gdb");
     if (tools.gdb.empty()) {
+        std::string problem = toolName().substr(toolName().find(' ') + 1);
         toolFailure(
             "--trace runs the methods under the debugger gdb, which is not installed; install it "
-            "with: sudo apt-get install gdb (or: ./compare --install-deps PROBLEM)");
+            "with: sudo apt-get install gdb (or: ./compare --install-deps " +
+            problem + " ...)");
     }
     tools.build = besideTool("_trace");
     tools.script = besideTool("/compare_trace.py");
