@@ -129,16 +129,16 @@ function(require install installed out_output out_status)
   set(${out_status} "${status}" PARENT_SCOPE)
 endfunction()
 
-require(0 "cmake g++ python3 binutils" output status)
+require(0 "cmake g++ python3 binutils gdb" output status)
 expect_status("a missing package" "${status}" 1)
 expect_match("a missing package" "${output}"
              "^check: \\./check needs libgtest-dev, which is not installed; install it with: (sudo )?apt-get install libgtest-dev \\(or: \\./check --install-deps\\)\n$")
 
-require(0 "cmake g++ python3 binutils libgtest-dev" output status)
+require(0 "cmake g++ python3 binutils gdb libgtest-dev" output status)
 expect_status("nothing missing" "${status}" 0)
 expect_match("nothing missing" "${output}" "^$")
 
-require(1 "cmake g++ python3 binutils" output status)
+require(1 "cmake g++ python3 binutils gdb" output status)
 expect_status("installing" "${status}" 0)
 file(READ "${log}" asked)
 expect_match("installing" "${asked}"

@@ -71,8 +71,10 @@ struct Problem {
 }
 
 inline void printHelp(const Problem& problem) {
-    printf("usage: ./compare %s [FILE | - | --example] [--timeout S] [--no-times]\n\n",
-           problem.name);
+    printf(
+        "usage: ./compare %s [FILE | - | --example] [--timeout S] [--no-times]\n"
+        "                 [--trace [METHOD]] [--trace-limit N] [--trace-format text|json]\n\n",
+        problem.name);
     printf("%s\n", problem.format);
     if (!problem.rawText) {
         puts("A '#' starts a comment that runs to the end of its line.");
@@ -83,7 +85,12 @@ inline void printHelp(const Problem& problem) {
         "--timeout S    seconds of processor time a method's first run may take\n"
         "               (default 5; the timing repeats and the counting run are\n"
         "               not charged to it, and time spent stopped does not count)\n"
-        "--no-times     leave out the time column, and do not time\n\n"
+        "--no-times     leave out the time column, and do not time\n"
+        "--trace [METHOD]  after the table, each method's steps on the instance (or\n"
+        "               METHOD's alone), observed in the program's own functions\n"
+        "               under the debugger gdb\n"
+        "--trace-limit N   steps shown of one method's trace (default 2000)\n"
+        "--trace-format json  the table and the traces as one JSON document\n\n"
         "The time per call is processor time in the tool's plain build, optimised\n"
         "as ./run builds the programs: after the first run, the method is called\n"
         "again in batches of about a millisecond, at most 9 batches in a fifth of a\n"
@@ -212,9 +219,10 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
                 refuse(problem, "command line", "--keep needs the part of the instance to hold");
             }
             options.keep.push_back(argv[++k]);
-        } else if (arg == "--work-of" && counting && k + 1 < argc) {
-            // The plain build runs the counting build so, the instance on
-            // standard input; no one types it.
+        } else if (arg == "--work-of" && (counting || tracing) && k + 1 < argc) {
+            // The plain build runs the counting build so (and the debugger
+            // the trace build), the instance on standard input; no one
+            // types it.
             options.workOf = atoi(argv[++k]);
         } else if (arg.size() > 1 && arg[0] == '-') {
             refuse(problem, "command line", "unknown option '" + arg + "' (--help shows them)");

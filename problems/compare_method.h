@@ -30,6 +30,13 @@ constexpr bool counting = true;
 constexpr bool counting = false;
 #endif
 
+// True in the build that runs under the debugger for traces.
+#ifdef COMPARE_TRACING
+constexpr bool tracing = true;
+#else
+constexpr bool tracing = false;
+#endif
+
 // Starts counting the entries of function (in the counting build).
 template <typename Function>
 inline void watch(Function* function) {

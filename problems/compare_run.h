@@ -19,6 +19,7 @@
 #include "compare_command_line.h"
 #include "compare_page.h"
 #include "compare_table.h"
+#include "compare_trace.h"
 
 namespace compare {
 
@@ -166,36 +167,79 @@ inline void checkOutput() {
     }
 }
 
-// Runs every method and prints the table under its heading (and, with
-// --html, writes the page); returns the exit status. In the counting build
-// with --work-of, runs that one method for its work figure instead.
+// Runs every method and prints the table under its heading, then the
+// traces asked for (compare_trace.h); with --html, writes the page too;
+// returns the exit status. In the counting build (or the trace build) with
+// --work-of, runs that one method for its work figure (or under the
+// debugger) instead.
 inline int runAll(const std::string& heading, const std::vector<Method>& methods,
-                  const Options& options) {
+                  const Options& options, const std::vector<Tracer>& tracers = {}) {
     if (options.workOf >= 0) {
         if (static_cast<size_t>(options.workOf) >= methods.size()) {
             toolFailure("no method " + std::to_string(options.workOf));
         }
         workOfChild(methods[static_cast<size_t>(options.workOf)]);
     }
+    bool json = options.traceFormat == "json";
+    TraceTools tools;
+    if (options.trace) {
+        bool known = options.traceMethod.empty();
+        for (const Method& method : methods) {
+            known = known || method.name == options.traceMethod;
+        }
+        if (!known) {
+            std::string names;
+            for (const Method& method : methods) {
+                addName(names, method.name);
+            }
+            fprintf(stderr, "%s: command line: --trace: no method '%s' here (the methods: %s)\n",
+                    toolName().c_str(), options.traceMethod.c_str(), names.c_str());
+            exit(BAD_INSTANCE);
+        }
+        tools = traceTools();
+    }
     killChildOnSignals();
     FILE* page = options.htmlPage.empty() ? nullptr : openPage(options.htmlPage);
-    printf("%s\n\n", heading.c_str());
-    checkOutput();
+    if (!json) {
+        printf("%s\n\n", heading.c_str());
+        checkOutput();
+    }
     std::string countingBuild = countingBuildPath();
     int instanceFd = instanceFile(options.instance);
     std::vector<Row> rows;
     for (size_t k = 0; k < methods.size(); k++) {
         rows.push_back(runMethod(methods, k, options, instanceFd, countingBuild));
     }
+    int status = ALL_AGREE;
+    std::string summary = summaryLine(rows, status);
+    if (!json) {
+        printRows(rows, options.showTimes);
+        printf("\n%s\n", summary.c_str());
+        checkOutput();
+    }
+    std::vector<TraceResult> traces;
+    for (size_t k = 0; options.trace && k < methods.size(); k++) {
+        if (options.traceMethod.empty() || options.traceMethod == methods[k].name) {
+            Tracer tracer = tracerOf(tracers, methods[k].name);
+            traces.push_back(traceMethod(tools, tracer, rows[k], k, instanceFd, options));
+            if (!json) {
+                printTrace(traces.back(), options.traceLimit);
+                checkOutput();
+            }
+        }
+    }
     close(instanceFd);
-    printRows(rows, options.showTimes);
-    std::string summary;
-    int status = printSummary(rows, &summary);
-    checkOutput();
-    if (page != nullptr) {
-        writePage(page, options.htmlPage,
-                  traceDocument({problemWord(), heading, options.instance, rows, options.showTimes,
-                                 summary, status}));
+    if (json || page != nullptr) {
+        std::string document = traceDocument(
+            {problemWord(), heading, options.instance, rows, options.showTimes, summary, status},
+            tracesJson(traces));
+        if (json) {
+            fputs(document.c_str(), stdout);
+            checkOutput();
+        }
+        if (page != nullptr) {
+            writePage(page, options.htmlPage, document);
+        }
     }
     return status;
 }

@@ -10,7 +10,6 @@
 
 #pragma once
 
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -55,20 +54,30 @@ inline void printCell(const std::string& text, size_t width, bool last) {
     }
 }
 
+inline std::vector<std::string> headerCells(bool showTimes) {
+    std::vector<std::string> cells = {"method", "how", "answer", "reference", "work"};
+    if (showTimes) {
+        cells.push_back("time per call");
+    }
+    return cells;
+}
+
+// A row's cells as the table shows them: "-" for an empty one.
+inline std::vector<std::string> rowCells(const Row& row, bool showTimes) {
+    std::vector<std::string> line = {row.method, row.how, row.answer,
+                                     row.verdict.empty() ? "-" : row.verdict,
+                                     row.work.empty() ? "-" : row.work};
+    if (showTimes) {
+        line.push_back(row.time.empty() ? "-" : row.time);
+    }
+    return line;
+}
+
 inline void printRows(const std::vector<Row>& rows, bool showTimes) {
     std::vector<std::vector<std::string>> cells;
-    cells.push_back({"method", "how", "answer", "reference", "work"});
-    if (showTimes) {
-        cells[0].push_back("time per call");
-    }
+    cells.push_back(headerCells(showTimes));
     for (const Row& row : rows) {
-        std::vector<std::string> line = {row.method, row.how, row.answer,
-                                         row.verdict.empty() ? "-" : row.verdict,
-                                         row.work.empty() ? "-" : row.work};
-        if (showTimes) {
-            line.push_back(row.time.empty() ? "-" : row.time);
-        }
-        cells.push_back(line);
+        cells.push_back(rowCells(row, showTimes));
     }
     std::vector<size_t> widths(cells[0].size(), 0);
     for (const std::vector<std::string>& line : cells) {
@@ -84,26 +93,12 @@ inline void printRows(const std::vector<Row>& rows, bool showTimes) {
     }
 }
 
-// printf's formatting into a string.
-__attribute__((format(printf, 1, 2))) inline std::string format(const char* pattern, ...) {
-    va_list arguments;
-    va_start(arguments, pattern);
-    int length = vsnprintf(nullptr, 0, pattern, arguments);
-    va_end(arguments);
-    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    va_start(arguments, pattern);
-    vsnprintf(&text[0], text.size() + 1, pattern, arguments);
-    va_end(arguments);
-    return text;
-}
-
 inline void addName(std::string& list, const std::string& name) {
     list += list.empty() ? name : ", " + name;
 }
 
-// Prints the summary line (and keeps it in line, when asked) and returns the
-// exit status.
-inline int printSummary(const std::vector<Row>& rows, std::string* line = nullptr) {
+// The summary line, and the exit status it gives.
+inline std::string summaryLine(const std::vector<Row>& rows, int& status) {
     int exact = 0;  // exact methods that ran to an answer and were checked
     int agreeing = 0;
     int notRun = 0;
@@ -157,31 +152,32 @@ inline int printSummary(const std::vector<Row>& rows, std::string* line = nullpt
     if (!outOfTime.empty()) {
         failures += "; ran out of time: " + outOfTime;
     }
-    int status = !disagreed.empty()   ? DISAGREED
-                 : !crashed.empty()   ? CRASHED
-                 : !outOfTime.empty() ? OUT_OF_TIME
-                                      : ALL_AGREE;
-    std::string text;
+    status = !disagreed.empty()   ? DISAGREED
+             : !crashed.empty()   ? CRASHED
+             : !outOfTime.empty() ? OUT_OF_TIME
+                                  : ALL_AGREE;
     if (!anyExact) {
-        text = format(
-            "summary: every method here is a heuristic; its reference column says how far "
-            "it is from the reference%s\n",
-            failures.c_str());
-    } else if (exact == 0) {
-        text = format("summary: no exact method was checked against the reference%s%s\n",
-                      skipped.c_str(), failures.c_str());
-    } else if (failures.empty()) {
-        text = format("summary: every exact method that ran (%d) agrees with the reference%s\n",
-                      exact, skipped.c_str());
-    } else {
-        text = format("summary: %d of %d exact methods %s with the reference%s%s\n", agreeing,
-                      exact, agreeing == 1 ? "agrees" : "agree", failures.c_str(), skipped.c_str());
+        return "summary: every method here is a heuristic; its reference column says how far "
+               "it is from the reference" +
+               failures;
     }
-    putchar('\n');
-    fputs(text.c_str(), stdout);
-    if (line != nullptr) {
-        *line = text.substr(0, text.size() - 1);
+    if (exact == 0) {
+        return "summary: no exact method was checked against the reference" + skipped + failures;
     }
+    if (failures.empty()) {
+        return "summary: every exact method that ran (" + std::to_string(exact) +
+               ") agrees with the reference" + skipped;
+    }
+    return "summary: " + std::to_string(agreeing) + " of " + std::to_string(exact) +
+           " exact methods " + (agreeing == 1 ? "agrees" : "agree") + " with the reference" +
+           failures + skipped;
+}
+
+// Prints the summary line after a blank line and returns the exit status.
+inline int printSummary(const std::vector<Row>& rows) {
+    int status = ALL_AGREE;
+    std::string line = summaryLine(rows, status);
+    printf("\n%s\n", line.c_str());
     return status;
 }
 

@@ -295,6 +295,437 @@ compare::Outcome runGreedy(const Instance& instance, int reference, Ratios compu
     return judge(instance, reference, value, &chosen, false);
 }
 
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h): what the debugger reads in each program, and the
+// steps made of it.
+
+// The decision tree of knapsack_backtrack: a node per call of dfs (its
+// arguments at entry), and at each ceiling test the ceiling and the best so
+// far. The item of a call at depth i was decided by its parent, which tried
+// the take branch first, then tested the ceiling of the leave branch.
+void buildBacktrack(const Instance& instance, const std::vector<compare::Record>& records,
+                    compare::Trace& trace) {
+    struct Open {
+        long long step;
+        long long load;
+        long long value;
+        bool tested;     // the ceiling of its leave branch was tested
+        bool tookChild;  // its take branch was entered
+        long long ceiling;
+    };
+    std::vector<Open> path;
+    const int n = static_cast<int>(instance.weights.size());
+    for (const compare::Record& record : records) {
+        if (record.event == "enter") {
+            long long i = record.number(0);
+            while (static_cast<long long>(path.size()) > i) {
+                path.pop_back();
+            }
+            long long load = record.number(1);
+            long long value = record.number(2);
+            long long best = record.number(3);
+            std::string label = "root";
+            long long parent = 0;
+            std::vector<compare::Value> values;
+            std::string line;
+            bool leave = false;
+            if (!path.empty()) {
+                Open& up = path.back();
+                parent = up.step;
+                leave = up.tested;
+                up.tookChild = up.tookChild || !leave;
+                label = (leave ? "leave " : "take ") + std::to_string(i);
+            }
+            line = label + ": load " + std::to_string(load) + ", value " + std::to_string(value);
+            values = {compare::text("label", label), compare::number("load", load),
+                      compare::number("value", value), compare::number("best", best)};
+            if (leave) {
+                line += ", ceiling " + std::to_string(path.back().ceiling);
+                values.push_back(compare::number("bound", path.back().ceiling));
+            }
+            std::string outcome = "deeper";
+            if (i >= n) {
+                outcome = "best";
+                line += value > best ? ": leaf, a new best"
+                                     : ": leaf, as good as the best: its choice kept";
+            } else {
+                line += ": deeper";
+            }
+            values.push_back(compare::text("outcome", outcome));
+            values.push_back(compare::truth("visited", true));
+            long long step = trace.add("node", static_cast<int>(i), parent, line, values);
+            path.push_back({step, load, value, false, false, 0});
+        } else if (record.event == "ceiling" && !path.empty()) {
+            long long i = record.number(0);
+            while (static_cast<long long>(path.size()) > i + 1) {
+                path.pop_back();
+            }
+            Open& node = path.back();
+            long long ceiling = record.number(1);
+            long long best = record.number(2);
+            int depth = static_cast<int>(i) + 1;
+            std::string item = std::to_string(i + 1);
+            if (!node.tookChild) {
+                long long weight = instance.weights[static_cast<size_t>(i)];
+                std::string reason = "does not fit: load " + std::to_string(node.load) + " + " +
+                                     std::to_string(weight) + " > capacity " +
+                                     std::to_string(instance.capacity);
+                trace.add("node", depth, node.step, "take " + item + ": cut, " + reason,
+                          {compare::text("label", "take " + item), compare::text("outcome", "cut"),
+                           compare::text("reason", reason), compare::truth("visited", false)});
+            }
+            node.tested = true;
+            node.ceiling = ceiling;
+            if (best > ceiling) {
+                std::string reason = "the ceiling " + std::to_string(ceiling) +
+                                     " cannot beat the best so far " + std::to_string(best);
+                trace.add(
+                    "node", depth, node.step, "leave " + item + ": cut, " + reason,
+                    {compare::text("label", "leave " + item), compare::number("bound", ceiling),
+                     compare::number("best", best), compare::text("outcome", "cut"),
+                     compare::text("reason", reason), compare::truth("visited", false)});
+            }
+        }
+    }
+}
+
+// The instance's item (numbered from 1) of this weight and value that no
+// earlier label claimed: the sorting methods move the items, and items of
+// equal weight and value are interchangeable.
+std::string itemOf(const Instance& instance, std::vector<bool>& claimed, long long weight,
+                   long long value) {
+    for (size_t k = 0; k < instance.weights.size(); k++) {
+        if (!claimed[k] && instance.weights[k] == weight && instance.values[k] == value) {
+            claimed[k] = true;
+            return std::to_string(k + 1);
+        }
+    }
+    return "?";
+}
+
+// knapsack_dp_table: each cell as bag01Ditui fills it (the value it is
+// about to store, read at the assignment), then printResult's walk back.
+void buildTable(const Instance& instance, const std::vector<compare::Record>& records,
+                compare::Trace& trace) {
+    trace.hasGrid = true;
+    compare::Grid& grid = trace.grid;
+    for (int i = 0; i <= 5; i++) {
+        grid.rows.push_back(i == 0 ? "no item" : "item " + std::to_string(i));
+        grid.cells.push_back(std::vector<long long>(7, 0));
+    }
+    for (int j = 0; j <= 6; j++) {
+        grid.columns.push_back(std::to_string(j));
+    }
+    const size_t n = instance.weights.size();
+    for (const compare::Record& record : records) {
+        long long i = record.number(0);
+        long long j = record.number(1);
+        if (i < 0 || i > 5 || j < 0 || j > 6) {
+            continue;
+        }
+        std::string where = "item " + std::to_string(i) + ", capacity " + std::to_string(j);
+        std::string unused = static_cast<size_t>(i) > n ? " (an unused slot: weight 0)" : "";
+        if (record.event == "above" || record.event == "better") {
+            long long value = record.number(2);
+            grid.cells[static_cast<size_t>(i)][static_cast<size_t>(j)] = value;
+            std::string why =
+                record.event == "above"
+                    ? "does not fit (weight " + std::to_string(record.number(3)) + "), as above"
+                    : (record.number(3) > record.number(4) ? "take " : "leave ") +
+                          std::string("(take ") + std::to_string(record.number(3)) + ", leave " +
+                          std::to_string(record.number(4)) + ")";
+            trace.add("cell", 0, 0, where + unused + ": " + std::to_string(value) + ", " + why,
+                      {compare::number("row", i), compare::number("col", j),
+                       compare::number("value", value)});
+        } else if (record.event == "back") {
+            grid.path.push_back({static_cast<int>(i), static_cast<int>(j)});
+            bool same = record.number(2) == record.number(3);
+            trace.add("path", 0, 0,
+                      "back at " + where + ": " + std::to_string(record.number(2)) +
+                          (same ? " equals the row above: item left out"
+                                : " differs from the row above (" +
+                                      std::to_string(record.number(3)) + "): item put in"),
+                      {compare::number("row", i), compare::number("col", j),
+                       compare::truth("taken", !same)});
+        }
+    }
+}
+
+// A child that the branch and bound does not put in its heap.
+void refusedChild(compare::Trace& trace, int depth, long long parent, const std::string& label,
+                  double bound, const std::string& outcome, const std::string& reason) {
+    trace.add("node", depth, parent, label + ": " + outcome + ", " + reason,
+              {compare::text("label", label), compare::real("bound", bound),
+               compare::text("outcome", outcome), compare::text("reason", reason),
+               compare::truth("visited", false)});
+}
+
+// knapsack_best_first: each node as it leaves the heap (read after
+// removeMax), and each child formed, with its bound against the best and
+// the heap's size before the insertion.
+void buildBestFirst(const Instance& instance, const std::vector<compare::Record>& records,
+                    compare::Trace& trace) {
+    struct Offered {
+        long long level, profit, weight, step;
+        std::string label;
+        bool taken = false;
+    };
+    std::vector<Offered> offered;
+    std::vector<bool> claimed(instance.weights.size(), false);
+    std::vector<std::string> labels;  // the instance item of each sorted position
+    long long current = 0;            // the step of the node being expanded
+    long long currentLevel = -1;
+    bool tookChild = false;
+    for (const compare::Record& record : records) {
+        if (record.event == "removed") {
+            std::vector<double> v = record.parts(0);  // level, profit, weight, bound
+            if (v.size() < 4) {
+                continue;
+            }
+            long long level = static_cast<long long>(v[0]);
+            long long maxProfit = record.number(1);
+            long long parent = 0;
+            std::string label = "root";
+            for (Offered& node : offered) {
+                if (!node.taken && node.level == level && node.profit == v[1] &&
+                    node.weight == v[2]) {
+                    node.taken = true;
+                    parent = node.step;
+                    label = node.label;
+                    break;
+                }
+            }
+            std::string line = label + ": value " + std::to_string(static_cast<long long>(v[1])) +
+                               ", weight " + std::to_string(static_cast<long long>(v[2])) +
+                               ", bound " + compare::decimal(v[3]);
+            std::string outcome = "deeper";
+            std::string reason;
+            if (v[3] <= static_cast<double>(maxProfit)) {
+                outcome = "pruned";
+                reason = "the bound " + compare::decimal(v[3]) + " does not beat the best " +
+                         std::to_string(maxProfit);
+                line += ": pruned, " + reason;
+            } else if (level + 1 >= static_cast<long long>(instance.weights.size())) {
+                outcome = "leaf";
+                line += ": leaf, every item decided";
+            } else {
+                line += ": expanded";
+            }
+            std::vector<compare::Value> values = {
+                compare::text("label", label),
+                compare::number("level", level + 1),
+                compare::number("value", static_cast<long long>(v[1])),
+                compare::number("weight", static_cast<long long>(v[2])),
+                compare::real("bound", v[3]),
+                compare::number("best", maxProfit),
+                compare::text("outcome", outcome)};
+            if (!reason.empty()) {
+                values.push_back(compare::text("reason", reason));
+            }
+            values.push_back(compare::truth("visited", true));
+            current = trace.add("node", static_cast<int>(level + 1), parent, line, values);
+            currentLevel = level;
+            tookChild = false;
+        } else if ((record.event == "take" || record.event == "leave") && current > 0) {
+            std::vector<double> u = record.parts(0);
+            if (u.size() < 4) {
+                continue;
+            }
+            long long level = static_cast<long long>(u[0]);
+            long long maxProfit = record.number(1);
+            long long size = record.number(2);
+            std::vector<double> item = record.parts(3);  // weight, value of the sorted item
+            while (labels.size() <= static_cast<size_t>(level) && item.size() >= 2) {
+                labels.push_back(itemOf(instance, claimed, static_cast<long long>(item[0]),
+                                        static_cast<long long>(item[1])));
+            }
+            std::string number = static_cast<size_t>(level) < labels.size()
+                                     ? labels[static_cast<size_t>(level)]
+                                     : "?";
+            int depth = static_cast<int>(level + 1);
+            // The expanded node's line names its children; steps added
+            // below may move it.
+            auto expanded = [&trace, current]() -> std::string& {
+                return trace.steps[static_cast<size_t>(current - 1)].text;
+            };
+            if (record.event == "leave" && !tookChild && level == currentLevel + 1) {
+                std::string reason = "does not fit";
+                trace.add(
+                    "node", depth, current, "take " + number + ": cut, " + reason,
+                    {compare::text("label", "take " + number), compare::text("outcome", "cut"),
+                     compare::text("reason", reason), compare::truth("visited", false)});
+            }
+            tookChild = tookChild || record.event == "take";
+            std::string label = record.event + " " + number;
+            if (record.event == "take" && u[1] == static_cast<double>(maxProfit)) {
+                expanded() += ", best now " + std::to_string(maxProfit);
+            }
+            if (u[3] <= static_cast<double>(maxProfit)) {
+                std::string reason = u[2] >= instance.capacity
+                                         ? "it is full, its bound 0"
+                                         : "its bound " + compare::decimal(u[3]) +
+                                               " does not beat the best " +
+                                               std::to_string(maxProfit);
+                refusedChild(trace, depth, current, label, u[3], "pruned", reason);
+            } else if (size >= best_first::MAX_SIZE) {
+                refusedChild(trace, depth, current, label, u[3], "dropped",
+                             "the heap of " + std::to_string(best_first::MAX_SIZE) + " is full");
+            } else {
+                bool first = expanded().find(", offers ") == std::string::npos;
+                expanded() += (first ? ", offers " : " and ") + label + " (bound " +
+                              compare::decimal(u[3]) + ")";
+                offered.push_back({level, static_cast<long long>(u[1]),
+                                   static_cast<long long>(u[2]), current, label});
+            }
+        }
+    }
+}
+
+// knapsack_breadth_first: each node as it leaves the queue (read after
+// popQueue), its parent found by its level and its item flags.
+void buildBreadthFirst(const Instance& instance, const std::vector<compare::Record>& records,
+                       compare::Trace& trace) {
+    struct Seen {
+        long long level;
+        std::vector<long long> items;
+        long long step;
+    };
+    std::vector<Seen> seen;
+    const long long n = static_cast<long long>(instance.weights.size());
+    for (const compare::Record& record : records) {
+        if (record.event != "popped") {
+            continue;
+        }
+        long long level = record.number(0);
+        long long weight = record.number(1);
+        long long value = record.number(2);
+        std::vector<long long> items = record.numbers(3);
+        long long best = record.number(4);
+        if (level < 0) {
+            continue;
+        }
+        long long parent = 0;
+        std::string label = "root";
+        if (level > 0) {
+            std::vector<long long> up = items;
+            bool taken = static_cast<size_t>(level - 1) < up.size() &&
+                         up[static_cast<size_t>(level - 1)] != 0;
+            if (static_cast<size_t>(level - 1) < up.size()) {
+                up[static_cast<size_t>(level - 1)] = 0;
+            }
+            for (const Seen& node : seen) {
+                if (node.level == level - 1 && node.items == up) {
+                    parent = node.step;
+                }
+            }
+            label = (taken ? "take " : "leave ") + std::to_string(level);
+        }
+        std::string line = label + ": level " + std::to_string(level) + ", value " +
+                           std::to_string(value) + ", weight " + std::to_string(weight);
+        std::string outcome = "deeper";
+        if (level == n) {
+            outcome = value > best ? "best" : "leaf";
+            line += value > best ? ": leaf, a new best"
+                                 : ": leaf, not better than " + std::to_string(best);
+        } else if (weight + instance.weights[static_cast<size_t>(level)] <= instance.capacity) {
+            line += ": appends take " + std::to_string(level + 1) + " and leave " +
+                    std::to_string(level + 1);
+        } else {
+            line += ": appends leave " + std::to_string(level + 1) + " (take " +
+                    std::to_string(level + 1) + " does not fit)";
+        }
+        long long step =
+            trace.add("node", static_cast<int>(level), parent, line,
+                      {compare::text("label", label), compare::number("level", level),
+                       compare::number("value", value), compare::number("weight", weight),
+                       compare::number("best", best), compare::text("outcome", outcome),
+                       compare::truth("visited", true)});
+        seen.push_back({level, items, step});
+    }
+}
+
+// The ratio programs' greedy pass: each item in ratio order, read where
+// packGreedily has decided whether it fits.
+void buildGreedy(const Instance& instance, const std::vector<compare::Record>& records,
+                 compare::Trace& trace) {
+    std::vector<bool> claimed(instance.weights.size(), false);
+    for (const compare::Record& record : records) {
+        std::vector<double> item = record.parts(0);  // weight, value, ratio
+        if (item.size() < 3) {
+            continue;
+        }
+        bool taken = record.number(1) != 0;
+        long long room = record.number(2);
+        long long weight = static_cast<long long>(item[0]);
+        std::string label =
+            "item " + itemOf(instance, claimed, weight, static_cast<long long>(item[1]));
+        std::string why = taken ? "it fits the room of " + std::to_string(room)
+                                : "its weight " + std::to_string(weight) +
+                                      " is more than the room of " + std::to_string(room);
+        trace.add("choice", 0, 0,
+                  label + " (weight " + std::to_string(weight) + ", value " +
+                      std::to_string(static_cast<long long>(item[1])) + ", " +
+                      compare::decimal(item[2]) +
+                      " per unit of weight): " + (taken ? "taken, " : "refused, ") + why,
+                  {compare::text("item", label), compare::real("key", item[2]),
+                   compare::truth("taken", taken), compare::text("why", why)});
+    }
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    const char* bnb = "best_first::knapsackBranchAndBound";
+    const char* childTest = "if (u.bound > static_cast<float>(maxProfit))";
+    std::vector<std::string> child = {"u", "maxProfit", "pq.size", "items[k]"};
+    return {
+        compare::tracer("knapsack_dp_table", "grid",
+                        {{"above",
+                          "table::bag01Ditui",
+                          "DP[i][j] = DP[i - 1][j];",
+                          {"i", "j", "DP[i - 1][j]", "weights[i]"}},
+                         {"better",
+                          "table::bag01Ditui",
+                          "DP[i][j] = putIn > leftOut",
+                          {"i", "j", "putIn > leftOut ? putIn : leftOut", "putIn", "leftOut"}},
+                         {"back",
+                          "table::printResult",
+                          "if (DP[i][v] == DP[i - 1][v])",
+                          {"i", "v", "DP[i][v]", "DP[i - 1][v]"}}},
+                        buildTable, instance),
+        compare::tracer(
+            "knapsack_backtrack", "tree",
+            {{"enter", "backtrack::dfs", "", {"i", "currWeight", "currValue", "bestValue"}},
+             {"ceiling",
+              "backtrack::dfs",
+              "if (bestValue > ceiling)",
+              {"i", "ceiling", "bestValue"}}},
+            buildBacktrack, instance),
+        compare::tracer(
+            "knapsack_best_first", "tree",
+            {{"removed", bnb, "if (v.bound <= static_cast<float>(maxProfit))", {"v", "maxProfit"}},
+             {"take", bnb, childTest, child, 1},
+             {"leave", bnb, childTest, child, 2}},
+            buildBestFirst, instance),
+        compare::tracer("knapsack_breadth_first", "tree",
+                        {{"popped",
+                          "breadth_first::bag01bfs",
+                          "if (node.level == -1)",
+                          {"node.level", "node.weight", "node.value", "node.items", "*maxValue"}}},
+                        buildBreadthFirst, instance),
+        compare::tracer("ratio_pack_seven", "choices",
+                        {{"choice",
+                          "ratio_seven::packGreedily",
+                          "if (taken[k])",
+                          {"items[k]", "taken[k]", "capacity"}}},
+                        buildGreedy, instance),
+        compare::tracer("ratio_pack_five", "choices",
+                        {{"choice",
+                          "ratio_five::packGreedily",
+                          "if (taken[k])",
+                          {"items[k]", "taken[k]", "capacity"}}},
+                        buildGreedy, instance),
+    };
+}
+
 }  // namespace
 
 // The fuzz target of the reader includes this file without its main.
@@ -332,6 +763,6 @@ int main(int argc, char** argv) {
                           ", capacity " + std::to_string(instance.capacity) +
                           "; reference: dynamic programme over the capacity, optimum " +
                           std::to_string(reference);
-    return compare::runAll(heading, methods, options);
+    return compare::runAll(heading, methods, options, tracers(instance));
 }
 #endif

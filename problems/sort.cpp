@@ -298,6 +298,71 @@ compare::Outcome runLibrarySort(const Instance& instance, const std::vector<int>
     return outcome;
 }
 
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h): each partition, read in the quicksort's own
+// frame right after its partition function returned: the range, the
+// pivot's final place and value, the recursion depth, and the array (up to
+// 64 values).
+
+constexpr size_t SHOWN_VALUES = 64;
+
+void buildPartitions(const Instance& instance, const std::vector<compare::Record>& records,
+                     compare::Trace& trace) {
+    long long deepest = 0;
+    for (const compare::Record& record : records) {
+        long long low = record.number(0);
+        long long high = record.number(1);
+        long long position = record.number(2);
+        long long pivot = record.number(3);
+        long long depth = record.number(4);
+        deepest = std::max(deepest, depth);
+        std::vector<compare::Value> values = {
+            compare::number("low", low), compare::number("high", high),
+            compare::number("pivot", pivot), compare::number("position", position),
+            compare::number("depth", depth)};
+        std::string line = "arr[" + std::to_string(low) + ".." + std::to_string(high) +
+                           "]: pivot " + std::to_string(pivot) + " ends at " +
+                           std::to_string(position) + " (depth " + std::to_string(depth) + ")";
+        if (instance.values.size() <= SHOWN_VALUES) {
+            std::vector<long long> array = record.numbers(5);
+            values.push_back(compare::numbers("array", array));
+            line += ":";
+            for (long long value : array) {
+                line += " " + std::to_string(value);
+            }
+        }
+        trace.add("partition", static_cast<int>(depth) - 1, 0, line, values);
+    }
+    trace.footer.push_back("deepest partition: depth " + std::to_string(deepest));
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    std::string array = instance.values.size() <= SHOWN_VALUES && !instance.values.empty()
+                            ? "*arr@" + std::to_string(instance.values.size())
+                            : "low";
+    return {
+        compare::untraced("std::sort", "std::sort is not a course method"),
+        compare::tracer("quicksort_two_pointer", "partitions",
+                        {{"partition",
+                          "two_pointer::quicksort",
+                          "quicksort(arr, low, right - 1);",
+                          {"low", "high", "right", "arr[right]", "$depth", array}}},
+                        buildPartitions, instance),
+        compare::tracer("quicksort_mark_scan", "partitions",
+                        {{"partition",
+                          "mark_scan::quickSort",
+                          "quickSort(arr, low, index - 1);",
+                          {"low", "high", "index", "arr[index]", "$depth", array}}},
+                        buildPartitions, instance),
+        compare::tracer("quicksort_hole_fill", "partitions",
+                        {{"partition",
+                          "hole_fill::quickSort",
+                          "quickSort(arr, low, index - 1);",
+                          {"low", "high", "index", "arr[index]", "$depth", array}}},
+                        buildPartitions, instance),
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -324,7 +389,7 @@ int main(int argc, char** argv) {
     }
     std::string heading =
         "sort: " + describe(instance) + "; reference: std::sort; " + stack + " for each method";
-    return compare::runAll(heading, methods, options);
+    return compare::runAll(heading, methods, options, tracers(instance));
 }
 
 #endif

@@ -16,20 +16,22 @@ course_build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$course_cores}
 course_test_jobs=${CTEST_PARALLEL_LEVEL:-$course_cores}
 
 # The Debian packages a preset needs, besides a build tool (see
-# course_require).  "static-analysis" is what .ci/static-analysis and the
+# course_require).  gdb runs the methods of ./compare --trace (in the run
+# preset) and the trace checks of the default and clang presets.  "static-analysis" is what .ci/static-analysis and the
 # formatting check of .ci/run need.
 course_packages() {
     case $1 in
-        run) echo cmake g++ ;;
-        default | sanitize) echo cmake g++ libgtest-dev python3 binutils ;;
-        clang) echo cmake clang libgtest-dev python3 binutils ;;
+        run) echo cmake g++ gdb ;;
+        default) echo cmake g++ libgtest-dev python3 binutils gdb ;;
+        sanitize) echo cmake g++ libgtest-dev python3 binutils ;;
+        clang) echo cmake clang libgtest-dev python3 binutils gdb ;;
         valgrind) echo cmake g++ valgrind ;;
         fuzz) echo cmake clang libclang-rt-dev ;;
-        bench) echo cmake g++ libbenchmark-dev python3 ;;
+        bench) echo cmake g++ libbenchmark-dev python3 gdb ;;
         static-analysis) echo clang-format clang-tidy cppcheck ;;
         # The page tests: Chromium, and Node.js for the page's node
         # packages (course_install_page_packages).
-        browser) echo cmake g++ libgtest-dev python3 chromium nodejs ;;
+        browser) echo cmake g++ libgtest-dev python3 binutils gdb chromium nodejs ;;
         *)
             echo "$course_program: no package list for '$1'" >&2
             return 1

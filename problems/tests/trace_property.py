@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Checks the traces of the searches on generated instances: the node lines
+of the nodes a search visits are as many as its work figure, and its last
+new-best line holds the value it reports (0 when it finds none).
+
+Run as: trace_property.py COMPARE_BIN_FOLDER. Each instance goes through
+the real tool, ./compare's compare_<problem>, with --trace-format json.
+"""
+
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+
+def knapsack_instances(rng):
+    for _ in range(5):
+        n = rng.randint(1, 8)
+        capacity = rng.randint(0, 25)
+        items = [(rng.randint(1, 9), rng.randint(0, 12)) for _ in range(n)]
+        yield "%d\n%s" % (capacity, "".join("%d %d\n" % item for item in items))
+    # Ties everywhere, and an item with no value.
+    yield "6\n3 5\n3 5\n3 5\n2 0\n"
+
+
+# problem: (instances, {method: check its new-best lines against the answer})
+CASES = {
+    "knapsack": (knapsack_instances, {
+        "knapsack_backtrack": True,
+        "knapsack_best_first": False,
+        "knapsack_breadth_first": True,
+    }),
+}
+
+
+def leading_number(text):
+    match = re.match(r"(\d+) ", text)
+    return int(match.group(1)) if match else None
+
+
+def answer_value(text):
+    match = re.search(r"-?\d+", text)
+    return int(match.group(0)) if match else None
+
+
+def check(folder, problem, instance, method, best_check, failures):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
+        file.write(instance)
+        path = file.name
+    try:
+        run = subprocess.run(
+            [os.path.join(folder, "compare_" + problem), path, "--no-times", "--trace", method,
+             "--trace-format", "json"],
+            capture_output=True, text=True, timeout=120)
+    finally:
+        os.unlink(path)
+    where = "%s %s on %r" % (problem, method, instance)
+    if run.returncode not in (0, 1):
+        failures.append("%s: exit status %d: %s" % (where, run.returncode, run.stderr))
+        return
+    document = json.loads(run.stdout)
+    for trace in document["traces"]:
+        row = document["rows"][trace["row"]]
+        if trace["note"]:
+            continue
+        visited = [step for step in trace["steps"] if step["values"].get("visited")]
+        work = leading_number(row["work"])
+        if work != len(visited) or trace["omitted"] != 0:
+            failures.append("%s: %d node lines of visits, work %r" % (where, len(visited), row["work"]))
+        best = [step for step in trace["steps"] if step["values"].get("outcome") == "best"]
+        # No new best: the search ends with the value it starts from, 0.
+        last = best[-1]["values"]["value"] if best else 0
+        if best_check and last != answer_value(row["answer"]):
+            failures.append("%s: the last new best is not the answer %r" % (where, row["answer"]))
+
+
+def main():
+    folder = sys.argv[1]
+    rng = random.Random(20)
+    failures = []
+    runs = 0
+    for problem, (instances, methods) in CASES.items():
+        for instance in instances(rng):
+            for method, best_check in methods.items():
+                check(folder, problem, instance, method, best_check, failures)
+                runs += 1
+    for failure in failures:
+        print(failure)
+    print("%d traces checked, %d failures" % (runs, len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
