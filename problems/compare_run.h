@@ -181,8 +181,11 @@ inline int runAll(const std::string& heading, const std::vector<Method>& methods
         workOfChild(methods[static_cast<size_t>(options.workOf)]);
     }
     bool json = options.traceFormat == "json";
+    // The page draws every method's steps: --html traces too, and --trace
+    // prints them as well.
+    bool tracing = options.trace || !options.htmlPage.empty();
     TraceTools tools;
-    if (options.trace) {
+    if (tracing) {
         bool known = options.traceMethod.empty();
         for (const Method& method : methods) {
             known = known || method.name == options.traceMethod;
@@ -218,11 +221,11 @@ inline int runAll(const std::string& heading, const std::vector<Method>& methods
         checkOutput();
     }
     std::vector<TraceResult> traces;
-    for (size_t k = 0; options.trace && k < methods.size(); k++) {
+    for (size_t k = 0; tracing && k < methods.size(); k++) {
         if (options.traceMethod.empty() || options.traceMethod == methods[k].name) {
             Tracer tracer = tracerOf(tracers, methods[k].name);
             traces.push_back(traceMethod(tools, tracer, rows[k], k, instanceFd, options));
-            if (!json) {
+            if (options.trace && !json) {
                 printTrace(traces.back(), options.traceLimit);
                 checkOutput();
             }

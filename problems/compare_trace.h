@@ -286,7 +286,8 @@ inline TraceTools traceTools() {
     if (tools.gdb.empty()) {
         std::string problem = toolName().substr(toolName().find(' ') + 1);
         toolFailure(
-            "--trace runs the methods under the debugger gdb, which is not installed; install it "
+            "--trace and --html run the methods under the debugger gdb, which is not installed; "
+            "install it "
             "with: sudo apt-get install gdb (or: ./compare --install-deps " +
             problem + " ...)");
     }

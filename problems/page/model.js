@@ -127,6 +127,10 @@
 
     // The line under a bounded picture, or "" when nothing was left out.
     function omittedLine(trace) {
+        if (trace.total === null) {
+            return "the method was stopped at the trace's limit, and the steps after it "
+                + "were not counted (--trace-limit N draws more)";
+        }
         const omitted = Number(trace.omitted) || 0;
         if (omitted <= 0) {
             return "";

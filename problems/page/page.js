@@ -490,13 +490,17 @@
     function traceSection(group, trace) {
         const section = element("section", { class: "trace", tabindex: 0 }, group);
         section.dataset.method = trace.method;
+        section.dataset.row = String(trace.row);
         section.dataset.picture = trace.picture;
         element("h3", {}, section, `${trace.method}: ${trace.how || ""}`);
         if (trace.note) {
             element("p", { class: "note" }, section, trace.note);
         }
-        const total = Number(trace.total) || 0;
-        element("p", { class: "status" }, section, model.plural(total, "step", "steps"));
+        // A trace the debugger stopped at its limit never counted the rest.
+        const status = trace.total === null
+            ? `${model.plural((trace.steps || []).length, "step", "steps")} shown; the method was stopped there, so the rest were not counted`
+            : model.plural(Number(trace.total) || 0, "step", "steps");
+        element("p", { class: "status" }, section, status);
         return section;
     }
 

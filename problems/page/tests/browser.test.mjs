@@ -81,7 +81,7 @@ function pageOf(documentFile, name) {
 // One mark per step in every trace, and the line of the first step shown.
 async function checkDrawn(page, data) {
     for (const trace of data.traces) {
-        const section = page.locator(`section.trace[data-method="${trace.method}"]`);
+        const section = page.locator(`section.trace[data-row="${trace.row}"]`);
         assert.equal(await section.count(), 1, `one section for ${trace.method}`);
         const steps = trace.steps || [];
         assert.equal(await section.locator(".mark").count(), steps.length, `marks of ${trace.method}`);
@@ -111,7 +111,7 @@ async function checkControls(page, data) {
         if (steps.length < 2) {
             continue;
         }
-        const section = page.locator(`section.trace[data-method="${trace.method}"]`);
+        const section = page.locator(`section.trace[data-row="${trace.row}"]`);
         await section.locator("button.next").click();
         assert.equal(await currentOf(section), 1, `next in ${trace.method}`);
         assert.equal(await section.locator(".line").textContent(), steps[1].text);

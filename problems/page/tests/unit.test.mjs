@@ -73,6 +73,7 @@ test("a bounded picture says how many steps were left out", () => {
     assert.equal(model.omittedLine({ total: 10, omitted: 0 }), "");
     assert.match(model.omittedLine({ total: 10, omitted: 1 }), /^1 step left out \(of 10\)/);
     assert.match(model.omittedLine({ total: 3000, omitted: 1000 }), /^1000 steps left out \(of 3000\)/);
+    assert.match(model.omittedLine({ total: null, omitted: null }), /^the method was stopped at the trace.s limit/);
 });
 
 test("each vendored library is its pinned package's own build", { skip: !existsSync(join(pageDir, "node_modules")) && "no node_modules (npm ci)" }, () => {
