@@ -11,7 +11,7 @@ export default [
         rules: { "no-var": "error", "prefer-const": "error", eqeqeq: "error", strict: ["error", "global"] },
     },
     {
-        files: ["tests/**/*.mjs", "eslint.config.js"],
+        files: ["tests/**/*.mjs", "screenshot.mjs", "eslint.config.js"],
         languageOptions: { sourceType: "module", globals: { ...globals.node } },
         rules: { "no-var": "error", "prefer-const": "error", eqeqeq: "error" },
     },
