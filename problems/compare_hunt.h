@@ -73,6 +73,27 @@ struct Random {
     }
 };
 
+// The levels of an enumeration by a count n of parts and a largest
+// number m, smallest n + m first, then smaller n: (1, 1), (1, 2), (2, 1),
+// (1, 3), (2, 2), (3, 1), ...
+struct Level {
+    int n = 1;
+    int m = 1;
+};
+
+inline Level levelAt(int level) {
+    Level at;
+    for (int k = 0; k < level; k++) {
+        at.n++;
+        at.m--;
+        if (at.m == 0) {
+            at.m = at.n;
+            at.n = 1;
+        }
+    }
+    return at;
+}
+
 // What a problem gives the hunt.
 template <typename Instance>
 struct Hunt {

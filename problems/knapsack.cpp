@@ -354,18 +354,9 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
     hunt.write = writeInstance;
     hunt.withMethods = withMethods;
     hunt.parts = {{"capacity", "the capacity"}};
-    // Levels: (n, m) = (1, 1), (1, 2), (2, 1), (1, 3), (2, 2), (3, 1), ...
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
-        int sum = 2;
-        int n = 1;
-        for (int k = 0; k < level; k++) {
-            n++;
-            if (n >= sum) {
-                sum++;
-                n = 1;
-            }
-        }
-        const int m = sum - n;
+        const int n = compare::levelAt(level).n;
+        const int m = compare::levelAt(level).m;
         // Every item of n, each (weight, value) pair, the largest number m.
         const int pairs = m * (m + 1);
         long total = 1;
@@ -390,7 +381,7 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
                 }
             }
         }
-        return sum < ENUMERATED_SUM || n + 1 < sum;
+        return n + m < ENUMERATED_SUM || m > 1;
     };
     hunt.random = [=](compare::Random& random, long round) {
         const int n = 1 + static_cast<int>(round / 64 % 8);
