@@ -94,6 +94,58 @@ inline Level levelAt(int level) {
     return at;
 }
 
+// Every list of n numbers from low to high, in lexicographic order, to
+// visit.
+inline void everyList(int n, int low, int high,
+                      const std::function<void(const std::vector<int>&)>& visit) {
+    std::vector<int> list(static_cast<size_t>(n), low);
+    for (;;) {
+        visit(list);
+        size_t k = list.size();
+        while (k > 0 && list[k - 1] == high) {
+            list[--k] = low;
+        }
+        if (k == 0) {
+            return;
+        }
+        list[k - 1]++;
+    }
+}
+
+// Shrinking steps on one number of an instance (reached by field): halved
+// and lowered by one, not below low.
+template <typename Instance, typename Field>
+void shrinkNumber(const Instance& instance, Field field, int low, std::vector<Instance>& out) {
+    Instance copy = instance;
+    int& number = field(copy);
+    if (number <= low) {
+        return;
+    }
+    const int value = number;
+    number = low + (value - low) / 2;
+    out.push_back(copy);
+    number = value - 1;
+    out.push_back(copy);
+}
+
+// Shrinking steps on a list of an instance: each number dropped (while
+// more than keep are left), then each lowered (shrinkNumber).
+template <typename Instance, typename Field>
+void shrinkList(const Instance& instance, Field field, int low, size_t keep,
+                std::vector<Instance>& out) {
+    Instance copy = instance;
+    const std::vector<int>& list = field(copy);
+    for (size_t k = 0; k < list.size() && list.size() > keep; k++) {
+        Instance fewer = instance;
+        field(fewer).erase(field(fewer).begin() + static_cast<long>(k));
+        out.push_back(fewer);
+    }
+    for (size_t k = 0; k < list.size(); k++) {
+        shrinkNumber(
+            instance, [&](Instance& at) -> int& { return field(at)[k]; }, low, out);
+    }
+}
+
 // What a problem gives the hunt.
 template <typename Instance>
 struct Hunt {
@@ -106,6 +158,7 @@ struct Hunt {
     // past the last level.
     std::function<bool(int level, std::vector<Instance>& out)> enumerate;
     // A random instance; round counts up from 0 and its size grows with it.
+    // None when the enumeration takes every instance there is.
     std::function<Instance(Random&, long round)> random;
     // The instances one step smaller, in the order they are tried.
     std::function<std::vector<Instance>(const Instance&)> shrinks;
@@ -152,17 +205,18 @@ template <typename Instance>
         if (ftruncate(STDOUT_FILENO, 0) != 0 || lseek(STDOUT_FILENO, 0, SEEK_SET) != 0) {
             _exit(120);
         }
-        itimerval timer = {};
-        timer.it_value.tv_sec = static_cast<time_t>(limit);
-        timer.it_value.tv_usec =
-            static_cast<suseconds_t>((limit - static_cast<double>(timer.it_value.tv_sec)) * 1e6);
-        setitimer(ITIMER_PROF, &timer, nullptr);
         char result = static_cast<char>(hunt.withMethods(
             candidates[c], [&](const std::string&, const std::vector<Method>& methods) -> int {
                 const Method& method = methods[k];
                 if (!method.notRun.empty()) {
                     return NOT_RUN;
                 }
+                // The limit holds for the method's run, not for the reference.
+                itimerval timer = {};
+                timer.it_value.tv_sec = static_cast<time_t>(limit);
+                timer.it_value.tv_usec = static_cast<suseconds_t>(
+                    (limit - static_cast<double>(timer.it_value.tv_sec)) * 1e6);
+                setitimer(ITIMER_PROF, &timer, nullptr);
                 return method.run().agrees ? REACHED : MISSED;
             }));
         itimerval off = {};
@@ -353,7 +407,7 @@ Find<Instance> huntMethod(const Hunt<Instance>& hunt, size_t k, const std::strin
         progress(label, find.tally.total, "enumeration");
     }
     Random random(options.seed);
-    for (long round = 0; !find.found && Clock::now() < deadline; round += 64) {
+    for (long round = 0; hunt.random && !find.found && Clock::now() < deadline; round += 64) {
         std::vector<Instance> raw;
         for (long r = round; r < round + 64; r++) {
             raw.push_back(hunt.random(random, r));
