@@ -288,7 +288,7 @@ int main(int argc, char** argv) {
     compare::Options options;
     const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
     if (options.hunt) {
-        return compare::hunt(problem, options, huntPlan(instance, options.keep));
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
     }
     return withMethods(
         instance, [&](const std::string& heading, const std::vector<compare::Method>& methods) {

@@ -48,6 +48,7 @@ struct Options {
     unsigned long long seed = 1;    // --seed N
     std::string saveFile;           // --save FILE: the instance found
     std::vector<std::string> keep;  // --keep PART: parts of the given instance held fixed
+    bool shrink = false;            // --shrink: shrink the given instance instead of searching
     bool budgetGiven = false;
     bool seedGiven = false;
 };
@@ -105,7 +106,9 @@ inline void printHelp(const Problem& problem) {
         "               the same seed finds the same instance\n"
         "--save FILE    write the instance found to FILE\n"
         "--keep PART    hold PART of the instance given (FILE, - or --example)\n"
-        "               and hunt over the rest%s%s\n\n"
+        "               and hunt over the rest%s%s"
+        "--shrink       no search: shrink the instance given (FILE, - or --example),\n"
+        "               on which METHOD misses, as a random find is shrunk\n\n"
         "The time per call is processor time in the tool's plain build, optimised\n"
         "as ./run builds the programs: after the first run, the method is called\n"
         "again in batches of about a millisecond, at most 9 batches in a fifth of a\n"
@@ -120,8 +123,9 @@ inline void printHelp(const Problem& problem) {
         "temporary file or the output cannot be written). A wrong answer outranks a\n"
         "crash, and a crash a timeout.\n\n"
         "Example:\n\n%s",
-        problem.parts == nullptr ? "; no part of this problem's instances can be held"
-                                 : "; the parts:\n",
+        problem.parts == nullptr
+            ? "\n               (no part of this problem's instances can be held)\n"
+            : "; the parts:\n",
         problem.parts == nullptr ? "" : problem.parts, ALL_AGREE, DISAGREED, CRASHED, OUT_OF_TIME,
         BAD_INSTANCE, TOOL_ERROR, problem.example);
 }
@@ -225,6 +229,8 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
                 refuse(problem, "command line", "--budget needs seconds, more than 0 up to 3600");
             }
             k++;
+        } else if (arg == "--shrink") {
+            options.shrink = true;
         } else if (arg == "--seed") {
             options.seedGiven = true;
             options.seed = static_cast<unsigned long long>(
@@ -255,7 +261,8 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
         }
     }
     if (!options.hunt) {
-        const char* huntOnly = !options.keep.empty()       ? "--keep"
+        const char* huntOnly = options.shrink              ? "--shrink"
+                               : !options.keep.empty()     ? "--keep"
                                : !options.saveFile.empty() ? "--save"
                                : options.budgetGiven       ? "--budget"
                                : options.seedGiven         ? "--seed"
@@ -263,12 +270,12 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
         if (huntOnly != nullptr) {
             refuse(problem, "command line", std::string(huntOnly) + " goes with --hunt");
         }
-    } else if (options.keep.empty()) {
+    } else if (options.keep.empty() && !options.shrink) {
         // A hunt makes its own instances; it reads one only to hold a part.
         if (havePath || example) {
             refuse(problem, "command line",
                    "--hunt makes its own instances: give an instance only with --keep PART, "
-                   "to hold that part of it");
+                   "to hold that part of it, or with --shrink");
         }
         return "";
     }
@@ -326,7 +333,7 @@ inline Instance loadInstance(const Problem& problem, int argc, char** argv, Opti
     Reader reader;
     std::string source = readCommandLine(problem, argc, argv, options, reader);
     Instance instance{};
-    if (options.hunt && options.keep.empty()) {
+    if (options.hunt && options.keep.empty() && !options.shrink) {
         return instance;
     }
     if (!read(reader, instance)) {

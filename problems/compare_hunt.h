@@ -369,9 +369,11 @@ struct Find {
     Tally tally;
 };
 
+// Searches for an instance on which method k misses and shrinks it; with
+// --shrink, shrinks the given instance (which must miss) instead.
 template <typename Instance>
 Find<Instance> huntMethod(const Hunt<Instance>& hunt, size_t k, const std::string& label,
-                          const Options& options, double budget) {
+                          const Options& options, double budget, const Instance& given) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point start = Clock::now();
     Clock::time_point deadline =
@@ -399,7 +401,14 @@ Find<Instance> huntMethod(const Hunt<Instance>& hunt, size_t k, const std::strin
         }
         return false;
     };
-    bool more = true;
+    if (options.shrink) {
+        find.random = true;
+        if (!tryAll({given}, true)) {
+            find.tally = Tally();
+            return find;
+        }
+    }
+    bool more = !options.shrink;
     for (int level = 0; more && !find.found && Clock::now() < deadline; level++) {
         std::vector<Instance> raw;
         more = hunt.enumerate(level, raw);
@@ -469,7 +478,8 @@ inline void writeFile(const std::string& path, const std::string& text) {
 // ./compare PROBLEM --hunt [METHOD]: hunts each chosen method in turn and
 // prints what it found; returns the exit status.
 template <typename Instance>
-int hunt(const Problem& problem, Options& options, const Hunt<Instance>& hunt) {
+int hunt(const Problem& problem, Options& options, const Hunt<Instance>& hunt,
+         const Instance& given) {
     killChildOnSignals();
     for (const std::string& part : options.keep) {
         bool known = false;
@@ -523,7 +533,7 @@ int hunt(const Problem& problem, Options& options, const Hunt<Instance>& hunt) {
         std::string label = method.name + " (" + method.how + ")";
         using Clock = std::chrono::steady_clock;
         Clock::time_point start = Clock::now();
-        hunting::Find<Instance> find = hunting::huntMethod(hunt, k, label, options, budget);
+        hunting::Find<Instance> find = hunting::huntMethod(hunt, k, label, options, budget, given);
         double took = std::chrono::duration<double>(Clock::now() - start).count();
         if (n > 0) {
             printf("\n\n");
@@ -539,23 +549,32 @@ int hunt(const Problem& problem, Options& options, const Hunt<Instance>& hunt) {
         if (options.showTimes) {
             snprintf(timeText, sizeof timeText, " in %.1f s", took);
         }
+        if (!find.found && options.shrink) {
+            printf("the instance given does not make %s miss: nothing to shrink\n",
+                   method.name.c_str());
+            checkOutput();
+            continue;
+        }
         if (!find.found) {
-            printf("no instance found%s: tried %ld instances (%s)%s\n", timeText, find.tally.total,
+            printf("no instance found%s: tried %s (%s)%s\n", timeText,
+                   counted(find.tally.total, "instance", "instances").c_str(),
                    find.tally.total == 0 ? "none" : find.tally.text().c_str(),
                    method.exact ? "; the method agrees with the reference on all of them" : "");
             checkOutput();
             continue;
         }
-        printf("found%s after %ld instances (%s), %s\n", timeText, find.tally.total,
-               find.tally.text().c_str(),
-               !find.random ? "by the enumeration in order of size: no smaller one misses"
-               : find.minimal
-                   ? ("a random one, shrunk in " + counted(find.shrinkSteps, "step", "steps") +
-                      ": no single shrinking step gives one that still misses")
-                         .c_str()
-                   : ("a random one, shrunk in " + counted(find.shrinkSteps, "step", "steps") +
-                      " before the budget ended: it may not be minimal")
-                         .c_str());
+        std::string shrunk = ", shrunk in " + counted(find.shrinkSteps, "step", "steps");
+        std::string how = !find.minimal ? shrunk + " before the budget ended: it may not be minimal"
+                          : !find.random && find.shrinkSteps == 0
+                              ? " (no instance before it in that order misses)"
+                              : shrunk + ": no single shrinking step gives one that still misses";
+        how = (options.shrink ? "the instance given"
+               : find.random  ? "a random one"
+                              : "by the enumeration in order of size") +
+              how;
+        printf("found%s after %s (%s), %s\n", timeText,
+               counted(find.tally.total, "instance", "instances").c_str(),
+               find.tally.text().c_str(), how.c_str());
         printf("\nthe instance (./compare %s FILE reads it):\n%s%s\n", problem.name,
                find.text.c_str(),
                !find.text.empty() && find.text.back() == '\n' ? "" : "\n(no line end)\n");

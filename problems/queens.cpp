@@ -328,7 +328,7 @@ int main(int argc, char** argv) {
     compare::Options options;
     const int n = compare::loadInstance(problem, argc, argv, options, readInstance);
     if (options.hunt) {
-        return compare::hunt(problem, options, huntPlan(n, options.keep));
+        return compare::hunt(problem, options, huntPlan(n, options.keep), n);
     }
     return withMethods(
         n, [&](const std::string& heading, const std::vector<compare::Method>& methods) {
