@@ -598,7 +598,7 @@ int hunt(const Problem& problem, Options& options, const Hunt<Instance>& hunt,
                               : endingText(ending, options);
                 return result;
             });
-        printf("\nhow far %s misses: %s\n", method.name.c_str(), verdict.c_str());
+        printf("\nhow far %s is from the reference: %s\n", method.name.c_str(), verdict.c_str());
         checkOutput();
         status = found > status ? found : status;
     }
