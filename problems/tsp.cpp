@@ -173,7 +173,7 @@ std::string writeInstance(const Instance& instance) {
     return text;
 }
 
-constexpr int ENUMERATED_SUM = 6;  // the largest n + m enumerated
+constexpr int ENUMERATED_SUM = 5;  // the largest n + m enumerated
 
 // The matrix of n cities whose distances off the diagonal are given, row
 // by row.
