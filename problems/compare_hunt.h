@@ -18,7 +18,8 @@
 // how many fit in the budget, as long as the budget reaches it.
 //
 // Cost: per candidate, the reference and one run of the method; a fork per
-// batch of at most 256 candidates. The texts already tried are kept, at
+// batch of at most 256 candidates. A batch still running when the budget
+// ends is stopped. The texts already tried are kept, at
 // most 200000 of them, so the hunt's memory stays bounded.
 
 #pragma once
@@ -33,6 +34,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -262,11 +264,27 @@ std::string runAllOf(const Hunt<Instance>& hunt, size_t k, const std::vector<Ins
         char bytes[BATCH];
         ssize_t got = 0;
         size_t before = results.size();
-        while ((got = read(pipeFds[0], bytes, sizeof bytes)) != 0) {
+        // At the deadline the child is stopped: the candidate it was on
+        // counts as not tried.
+        bool stopped = false;
+        for (;;) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            deadline - std::chrono::steady_clock::now())
+                            .count();
+            if (left <= 0) {
+                kill(child, SIGKILL);
+                stopped = true;
+                break;
+            }
+            pollfd ready = {pipeFds[0], POLLIN, 0};
+            if (poll(&ready, 1, static_cast<int>(left < 1000 ? left : 1000)) <= 0) {
+                continue;
+            }
+            got = read(pipeFds[0], bytes, sizeof bytes);
             if (got < 0 && errno == EINTR) {
                 continue;
             }
-            if (got < 0) {
+            if (got <= 0) {
                 break;
             }
             results.append(bytes, static_cast<size_t>(got));
@@ -276,6 +294,9 @@ std::string runAllOf(const Hunt<Instance>& hunt, size_t k, const std::vector<Ins
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
         runningChild = 0;
+        if (stopped) {
+            break;
+        }
         bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         if (!clean && WIFEXITED(status) && WEXITSTATUS(status) == 120) {
             toolFailure("cannot use a temporary file in " + temporaryFolder() +
