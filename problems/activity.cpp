@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace selector {
@@ -146,6 +147,7 @@ compare::Outcome runSelector(const Instance& instance, const std::vector<size_t>
     } else {
         outcome.verdict = std::to_string(reference - count) + " fewer than the largest set (" +
                           std::to_string(reference) + ")";
+        outcome.agrees = false;
     }
     return outcome;
 }
@@ -166,13 +168,9 @@ std::vector<size_t> orderBy(const std::vector<int>& times, const std::vector<int
     return order;
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     const int n = static_cast<int>(instance.start.size());
     const int reference = n <= MAX_ENUMERATED ? largestCompatible(instance) : -1;
     const std::vector<size_t> byFinish = orderBy(instance.finish, instance.start);
@@ -190,6 +188,116 @@ int main(int argc, char** argv) {
         (reference < 0
              ? std::string("skipped (more than 20 activities)")
              : std::to_string(reference) + (reference == 1 ? " activity" : " activities"));
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes n activities with times 0..m, by
+// n + m, then n, ascending; the random lists have up to 12 activities (the
+// reference checks at most 20).
+
+std::string writeInstance(const Instance& instance) {
+    std::string text;
+    for (size_t k = 0; k < instance.start.size(); k++) {
+        text += std::to_string(instance.start[k]) + " " + std::to_string(instance.finish[k]) + "\n";
+    }
+    return text;
+}
+
+constexpr int ENUMERATED_SUM = 7;  // the largest n + m enumerated
+
+compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.enumerate = [](int level, std::vector<Instance>& out) {
+        const int n = compare::levelAt(level).n;
+        const int m = compare::levelAt(level).m;
+        const int pairs = (m + 1) * (m + 2) / 2;
+        long total = 1;
+        for (int k = 0; k < n; k++) {
+            total *= pairs;
+        }
+        for (long code = 0; code < total; code++) {
+            Instance instance;
+            long rest = code;
+            int largest = 0;
+            for (int k = 0; k < n; k++) {
+                int pair = static_cast<int>(rest % pairs);
+                rest /= pairs;
+                // The pair-th (start, finish) with start <= finish.
+                int start = 0;
+                while (pair > m - start) {
+                    pair -= m - start + 1;
+                    start++;
+                }
+                instance.start.push_back(start);
+                instance.finish.push_back(start + pair);
+                largest = std::max(largest, start + pair);
+            }
+            if (largest == m) {
+                out.push_back(instance);
+            }
+        }
+        return n + m < ENUMERATED_SUM || m > 1;
+    };
+    hunt.random = [](compare::Random& random, long round) {
+        const int n = 1 + static_cast<int>(round / 64 % 12);
+        const int m = 5 + static_cast<int>(round / 768 % 45);
+        Instance instance;
+        for (int k = 0; k < n; k++) {
+            instance.start.push_back(random.between(0, m));
+            instance.finish.push_back(random.between(instance.start.back(), m));
+        }
+        return instance;
+    };
+    hunt.shrinks = [](const Instance& instance) {
+        std::vector<Instance> smaller;
+        const size_t n = instance.start.size();
+        for (size_t k = 0; k < n && n > 1; k++) {
+            Instance fewer = instance;
+            fewer.start.erase(fewer.start.begin() + static_cast<long>(k));
+            fewer.finish.erase(fewer.finish.begin() + static_cast<long>(k));
+            smaller.push_back(fewer);
+        }
+        for (size_t k = 0; k < n; k++) {
+            // Earlier as a whole, then shorter.
+            if (instance.start[k] > 0) {
+                Instance earlier = instance;
+                earlier.start[k]--;
+                earlier.finish[k]--;
+                smaller.push_back(earlier);
+            }
+            if (instance.finish[k] > instance.start[k]) {
+                Instance shorter = instance;
+                shorter.finish[k]--;
+                smaller.push_back(shorter);
+            }
+        }
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(static_cast<long long>(instance.start.size()), "activity",
+                                "activities");
+    };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace global {
@@ -41,6 +42,8 @@ const compare::Problem problem = {
     "10\n"
     "# the weights of the boxes\n"
     "4 5 6\n",
+    false,
+    "               capacity  the capacity: the boxes that load it wrongly\n",
 };
 
 constexpr int MAX_BOXES = 25;
@@ -194,13 +197,9 @@ compare::Outcome runParam(const Instance& instance, const Loading& reference) {
     return judge(instance, reference, param::bestWeight, param::bestx, compare::calls());
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     const int n = static_cast<int>(instance.boxes.size());
     const Loading reference = bestLoading(instance);
 
@@ -215,6 +214,84 @@ int main(int argc, char** argv) {
         std::to_string(instance.capacity) + "; reference: " +
         (n == 0 ? "the empty subset, " : "all " + std::to_string(1UL << n) + " subsets, ") +
         describe(reference.load, reference.chosen);
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes n boxes of weights 0..m and a
+// capacity 0..m, by n + m, then n, ascending; the random loadings have up
+// to 12 boxes.
+
+std::string writeInstance(const Instance& instance) {
+    std::string text = std::to_string(instance.capacity) + "\n";
+    for (size_t k = 0; k < instance.boxes.size(); k++) {
+        text += (k == 0 ? "" : " ") + std::to_string(instance.boxes[k]);
+    }
+    return text + "\n";
+}
+
+constexpr int ENUMERATED_SUM = 9;  // the largest n + m enumerated
+
+compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+    const bool capacityHeld = compare::held(keep, "capacity");
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.parts = {{"capacity", "the capacity"}};
+    hunt.enumerate = [=](int level, std::vector<Instance>& out) {
+        const int n = compare::levelAt(level).n;
+        const int m = compare::levelAt(level).m;
+        for (int capacity = 0; capacity <= m; capacity++) {
+            compare::everyList(n, 0, m, [&](const std::vector<int>& boxes) {
+                int largest = std::max(capacity, *std::max_element(boxes.begin(), boxes.end()));
+                if (largest == m) {
+                    out.push_back({capacityHeld ? given.capacity : capacity, boxes});
+                }
+            });
+        }
+        return n + m < ENUMERATED_SUM || m > 1;
+    };
+    hunt.random = [=](compare::Random& random, long round) {
+        const int n = 1 + static_cast<int>(round / 64 % 12);
+        const int m = 5 + static_cast<int>(round / 768 % 40);
+        Instance instance;
+        instance.capacity = capacityHeld ? given.capacity : random.between(0, n * m / 2);
+        for (int k = 0; k < n; k++) {
+            instance.boxes.push_back(random.between(0, m));
+        }
+        return instance;
+    };
+    hunt.shrinks = [=](const Instance& instance) {
+        std::vector<Instance> smaller;
+        compare::shrinkList(
+            instance, [](Instance& at) -> std::vector<int>& { return at.boxes; }, 0, 0, smaller);
+        if (!capacityHeld) {
+            compare::shrinkNumber(
+                instance, [](Instance& at) -> int& { return at.capacity; }, 0, smaller);
+        }
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(static_cast<long long>(instance.boxes.size()), "box", "boxes");
+    };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif

@@ -10,11 +10,13 @@
 // Cost of the reference: O(A k) time and O(A) space for the amount A and k
 // notes.
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace change85 {
@@ -41,6 +43,9 @@ const compare::Problem problem = {
     "6\n"
     "# notes, largest first\n"
     "4 3 1\n",
+    false,
+    "               notes   the notes: the smallest amount that they pay badly\n"
+    "               amount  the amount: the notes that pay it badly\n",
 };
 
 constexpr int MAX_AMOUNT = 1000000;
@@ -141,11 +146,13 @@ compare::Outcome judge(const Instance& instance, const std::vector<int>& counts,
         outcome.verdict = reference == UNPAYABLE
                               ? "no payout exists"
                               : "misses: " + std::to_string(reference) + " notes pay it exactly";
+        outcome.agrees = reference == UNPAYABLE;
     } else if (total == reference) {
         outcome.verdict = "the fewest";
     } else {
         outcome.verdict = std::to_string(total - reference) + " more than the fewest (" +
                           std::to_string(reference) + ")";
+        outcome.agrees = false;
     }
     return outcome;
 }
@@ -171,13 +178,9 @@ compare::Outcome runPlan(const Instance& instance, int reference) {
     return judge(instance, counts, reference);
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     std::vector<int> fewest;
     const int reference = fewestNotes(instance, fewest);
 
@@ -194,6 +197,139 @@ int main(int argc, char** argv) {
     std::string heading = "change: " + std::to_string(instance.amount) + " in notes of " + notes +
                           "; reference: the fewest notes by a dynamic programme, " +
                           (reference == UNPAYABLE ? "no exact payout" : payout(instance, fewest));
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the size of an instance is its largest number; the
+// enumeration takes every instance whose largest number is 1, then 2, ...
+// (amounts ascending, then fewer notes first). Held notes hunt over the
+// amount alone, from 0; a held amount over the notes.
+
+std::string writeInstance(const Instance& instance) {
+    std::string text = std::to_string(instance.amount) + "\n";
+    for (size_t k = 0; k < instance.notes.size(); k++) {
+        text += (k == 0 ? "" : " ") + std::to_string(instance.notes[k]);
+    }
+    return text + "\n";
+}
+
+constexpr int ENUMERATED_LARGEST = 12;
+
+// Every descending list of notes from 1..largest whose first is largest
+// (or any, when anyFirst), fewer notes first.
+std::vector<std::vector<int>> noteLists(int largest, bool anyFirst) {
+    std::vector<std::vector<int>> lists;
+    for (unsigned mask = 1; mask < (1u << largest); mask++) {
+        if (!anyFirst && (mask >> (largest - 1)) == 0) {
+            continue;
+        }
+        std::vector<int> notes;
+        for (int value = largest; value >= 1; value--) {
+            if ((mask >> (value - 1)) & 1u) {
+                notes.push_back(value);
+            }
+        }
+        lists.push_back(notes);
+    }
+    std::stable_sort(
+        lists.begin(), lists.end(),
+        [](const std::vector<int>& a, const std::vector<int>& b) { return a.size() < b.size(); });
+    return lists;
+}
+
+compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+    const bool notesHeld = compare::held(keep, "notes");
+    const bool amountHeld = compare::held(keep, "amount");
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.parts = {{"notes", "the notes"}, {"amount", "the amount"}};
+    hunt.enumerate = [=](int level, std::vector<Instance>& out) {
+        if (notesHeld) {
+            // 1000 amounts a level, the held amount too when both are held.
+            for (int amount = level * 1000; amount < level * 1000 + 1000; amount++) {
+                out.push_back({amountHeld ? given.amount : amount, given.notes});
+                if (amountHeld || amount == MAX_AMOUNT) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        const int largest = level + 1;
+        if (amountHeld) {
+            for (const std::vector<int>& notes : noteLists(largest, false)) {
+                out.push_back({given.amount, notes});
+            }
+            return largest < ENUMERATED_LARGEST;
+        }
+        for (int amount = 0; amount <= largest; amount++) {
+            for (const std::vector<int>& notes : noteLists(largest, amount == largest)) {
+                out.push_back({amount, notes});
+            }
+        }
+        return largest < ENUMERATED_LARGEST;
+    };
+    hunt.random = [=](compare::Random& random, long round) {
+        // Numbers up to 13, 14, ... 212, then again.
+        const int top = ENUMERATED_LARGEST + 1 + static_cast<int>(round / 64 % 200);
+        Instance instance;
+        instance.amount = amountHeld ? given.amount : random.between(0, 3 * top);
+        if (notesHeld) {
+            instance.notes = given.notes;
+            return instance;
+        }
+        int count = random.between(1, 6);
+        for (int k = 0; k < count; k++) {
+            instance.notes.push_back(random.between(1, top));
+        }
+        std::sort(instance.notes.rbegin(), instance.notes.rend());
+        instance.notes.erase(std::unique(instance.notes.begin(), instance.notes.end()),
+                             instance.notes.end());
+        return instance;
+    };
+    hunt.shrinks = [=](const Instance& instance) {
+        std::vector<Instance> smaller;
+        if (!amountHeld && instance.amount > 0) {
+            smaller.push_back({instance.amount / 2, instance.notes});
+            smaller.push_back({instance.amount - 1, instance.notes});
+        }
+        if (!notesHeld) {
+            for (size_t k = 0; k < instance.notes.size() && instance.notes.size() > 1; k++) {
+                Instance fewer = instance;
+                fewer.notes.erase(fewer.notes.begin() + static_cast<long>(k));
+                smaller.push_back(fewer);
+            }
+            for (size_t k = 0; k < instance.notes.size(); k++) {
+                Instance lower = instance;
+                lower.notes[k]--;
+                // The reader refuses a list that is not strictly descending.
+                smaller.push_back(lower);
+            }
+        }
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(static_cast<long long>(instance.notes.size()), "note", "notes");
+    };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif

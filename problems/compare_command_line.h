@@ -48,6 +48,9 @@ struct Options {
     unsigned long long seed = 1;    // --seed N
     std::string saveFile;           // --save FILE: the instance found
     std::vector<std::string> keep;  // --keep PART: parts of the given instance held fixed
+    bool shrink = false;            // --shrink: shrink the given instance instead of searching
+    bool budgetGiven = false;
+    bool seedGiven = false;
 };
 
 // The word after an option that may name a method: taken when it is not
@@ -62,6 +65,9 @@ struct Problem {
     const char* format;    // the instance format, for --help
     const char* example;   // a small instance, for --help and --example
     bool rawText = false;  // the instance is any text, not numbers and comments
+    // What --keep can hold, a line each for --help ("  notes  the notes"),
+    // or none.
+    const char* parts = nullptr;
 };
 
 [[noreturn]] inline void refuse(const Problem& problem, const std::string& source,
@@ -73,8 +79,11 @@ struct Problem {
 inline void printHelp(const Problem& problem) {
     printf(
         "usage: ./compare %s [FILE | - | --example] [--timeout S] [--no-times]\n"
-        "                 [--trace [METHOD]] [--trace-limit N] [--trace-format text|json]\n\n",
-        problem.name);
+        "                 [--trace [METHOD]] [--trace-limit N] [--trace-format text|json]\n"
+        "                 [--html PAGE]\n"
+        "       ./compare %s --hunt [METHOD] [--budget S] [--seed N] [--save FILE]\n"
+        "                 [--keep PART FILE]\n\n",
+        problem.name, problem.name);
     printf("%s\n", problem.format);
     if (!problem.rawText) {
         puts("A '#' starts a comment that runs to the end of its line.");
@@ -90,7 +99,25 @@ inline void printHelp(const Problem& problem) {
         "               METHOD's alone), observed in the program's own functions\n"
         "               under the debugger gdb\n"
         "--trace-limit N   steps shown of one method's trace (default 2000)\n"
-        "--trace-format json  the table and the traces as one JSON document\n\n"
+        "--trace-format json  the table and the traces as one JSON document\n"
+        "--html PAGE    the instance, the table and every method's steps drawn, as one\n"
+        "               page that opens from disk in a browser (needs gdb too)\n"
+        "--hunt [METHOD]  search for the smallest instance on which METHOD (a name,\n"
+        "               or a row number from 1; without it, every method in turn)\n"
+        "               does not reach the reference: instances in order of size,\n"
+        "               then random ones, a random find shrunk as long as it still\n"
+        "               misses. It prints the instance, its table and how far the\n"
+        "               method misses; for an exact method that never misses, how\n"
+        "               many instances of which sizes it tried\n"
+        "--budget S     seconds the hunt may search (default 10; shrinking a find\n"
+        "               may take as long again)\n"
+        "--seed N       the random instances' seed, 0 to 4294967295 (default 1):\n"
+        "               the same seed finds the same instance\n"
+        "--save FILE    write the instance found to FILE\n"
+        "--keep PART    hold PART of the instance given (FILE, - or --example)\n"
+        "               and hunt over the rest%s%s"
+        "--shrink       no search: shrink the instance given (FILE, - or --example),\n"
+        "               on which METHOD misses, as a random find is shrunk\n\n"
         "The time per call is processor time in the tool's plain build, optimised\n"
         "as ./run builds the programs: after the first run, the method is called\n"
         "again in batches of about a millisecond, at most 9 batches in a fifth of a\n"
@@ -105,7 +132,11 @@ inline void printHelp(const Problem& problem) {
         "temporary file or the output cannot be written). A wrong answer outranks a\n"
         "crash, and a crash a timeout.\n\n"
         "Example:\n\n%s",
-        ALL_AGREE, DISAGREED, CRASHED, OUT_OF_TIME, BAD_INSTANCE, TOOL_ERROR, problem.example);
+        problem.parts == nullptr
+            ? "\n               (no part of this problem's instances can be held)\n"
+            : "; the parts:\n",
+        problem.parts == nullptr ? "" : problem.parts, ALL_AGREE, DISAGREED, CRASHED, OUT_OF_TIME,
+        BAD_INSTANCE, TOOL_ERROR, problem.example);
 }
 
 // Reads all of fd into text, at most MAX_INSTANCE_BYTES and one byte more.
@@ -201,12 +232,16 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
             }
         } else if (arg == "--budget") {
             char* end = nullptr;
+            options.budgetGiven = true;
             options.budget = k + 1 < argc ? strtod(argv[k + 1], &end) : 0;
             if (k + 1 >= argc || *end != '\0' || !(options.budget > 0) || options.budget > 3600) {
                 refuse(problem, "command line", "--budget needs seconds, more than 0 up to 3600");
             }
             k++;
+        } else if (arg == "--shrink") {
+            options.shrink = true;
         } else if (arg == "--seed") {
+            options.seedGiven = true;
             options.seed = static_cast<unsigned long long>(
                 numberArgument(problem, argc, argv, k, 0, 4294967295LL));
         } else if (arg == "--save") {
@@ -234,6 +269,25 @@ inline std::string readCommandLine(const Problem& problem, int argc, char** argv
             path = arg;
             havePath = true;
         }
+    }
+    if (!options.hunt) {
+        const char* huntOnly = options.shrink              ? "--shrink"
+                               : !options.keep.empty()     ? "--keep"
+                               : !options.saveFile.empty() ? "--save"
+                               : options.budgetGiven       ? "--budget"
+                               : options.seedGiven         ? "--seed"
+                                                           : nullptr;
+        if (huntOnly != nullptr) {
+            refuse(problem, "command line", std::string(huntOnly) + " goes with --hunt");
+        }
+    } else if (options.keep.empty() && !options.shrink) {
+        // A hunt makes its own instances; it reads one only to hold a part.
+        if (havePath || example) {
+            refuse(problem, "command line",
+                   "--hunt makes its own instances: give an instance only with --keep PART, "
+                   "to hold that part of it, or with --shrink");
+        }
+        return "";
     }
     if (example) {
         reader.text = problem.example;
@@ -289,6 +343,9 @@ inline Instance loadInstance(const Problem& problem, int argc, char** argv, Opti
     Reader reader;
     std::string source = readCommandLine(problem, argc, argv, options, reader);
     Instance instance{};
+    if (options.hunt && options.keep.empty() && !options.shrink) {
+        return instance;
+    }
     if (!read(reader, instance)) {
         refuse(problem, source, reader.error);
     }

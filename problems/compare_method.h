@@ -59,8 +59,11 @@ inline long long deepest() {
 struct Outcome {
     std::string answer;   // what the method found, in a few words
     std::string verdict;  // how that compares with the reference
-    bool agrees = true;   // false when an exact method missed the reference
-    std::string work;     // a work figure such as "27 calls", or empty
+    // False when the method missed the reference: a failure for an exact
+    // method; for a heuristic (falling short) no failure, but what a hunt
+    // looks for.
+    bool agrees = true;
+    std::string work;  // a work figure such as "27 calls", or empty
 };
 
 struct Method {

@@ -13,12 +13,14 @@
 // Cost of the reference: O(k log k) for k distinct bytes, after one O(n)
 // pass over the text.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 #include "testsupport/huffman_reference.h"
 
@@ -51,6 +53,7 @@ const compare::Problem problem = {
     "texts of at most 256 KiB; the other methods take up to 16 MiB.",
     "abracadabra\n",
     true,
+    "               alphabet  the bytes of the text: the texts of these bytes\n",
 };
 
 constexpr size_t CODEC_MAX_BYTES = 256u << 10;
@@ -115,6 +118,7 @@ compare::Outcome judge(long long bits, long long reference, size_t bytes, bool e
     } else {
         outcome.verdict = compare::counted(bits - reference, "bit", "bits") + " more (" +
                           std::to_string(100 * bits / reference) + "% of the optimum)";
+        outcome.agrees = false;
     }
     return outcome;
 }
@@ -166,13 +170,9 @@ compare::Outcome runPreorder(const Instance& instance, long long reference) {
     return judge(bits, reference, instance.text.size(), false);
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     const long long reference = testsupport::optimalCodeLength(instance.counts);
     const size_t bytes = instance.text.size();
 
@@ -192,6 +192,103 @@ int main(int argc, char** argv) {
                           std::to_string(instance.counts.size()) +
                           " different; reference: the least weighted code length, " +
                           bitsPerByte(reference, bytes) + " (8 without a code)";
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes every text of 2 bytes, then 3, ... up
+// to 7, over the letters a to d (or the held alphabet), in byte order; the
+// random texts have 8 to 59 bytes.
+
+std::string writeInstance(const Instance& instance) {
+    return instance.text;
+}
+
+constexpr size_t ENUMERATED_LENGTH = 7;
+
+compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+    std::string alphabet = "abcd";
+    if (compare::held(keep, "alphabet")) {
+        alphabet.clear();
+        for (int byte = 1; byte < 256; byte++) {
+            if (given.text.find(static_cast<char>(byte)) != std::string::npos) {
+                alphabet += static_cast<char>(byte);
+            }
+        }
+    }
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.parts = {{"alphabet", "the bytes of the text"}};
+    hunt.enumerate = [=](int level, std::vector<Instance>& out) {
+        const size_t length = static_cast<size_t>(level) + 2;
+        std::vector<size_t> digits(length, 0);
+        for (;;) {
+            Instance instance;
+            for (size_t digit : digits) {
+                instance.text += alphabet[digit];
+            }
+            out.push_back(instance);
+            size_t k = length;
+            while (k > 0 && digits[k - 1] + 1 == alphabet.size()) {
+                digits[--k] = 0;
+            }
+            if (k == 0) {
+                break;
+            }
+            digits[k - 1]++;
+        }
+        return length < ENUMERATED_LENGTH;
+    };
+    hunt.random = [=](compare::Random& random, long round) {
+        const int length = 8 + static_cast<int>(round / 64 % 52);
+        const int letters =
+            std::min(static_cast<int>(alphabet.size()), 2 + static_cast<int>(round / 128 % 5));
+        Instance instance;
+        for (int k = 0; k < length; k++) {
+            instance.text += alphabet[static_cast<size_t>(random.between(0, letters - 1))];
+        }
+        return instance;
+    };
+    hunt.shrinks = [=](const Instance& instance) {
+        std::vector<Instance> smaller;
+        for (size_t k = 0; k < instance.text.size(); k++) {
+            Instance shorter;
+            shorter.text = instance.text.substr(0, k) + instance.text.substr(k + 1);
+            smaller.push_back(shorter);
+        }
+        // A byte replaced by the one before it in the alphabet.
+        for (size_t k = 0; k < instance.text.size(); k++) {
+            size_t at = alphabet.find(instance.text[k]);
+            if (at != std::string::npos && at > 0) {
+                Instance lower = instance;
+                lower.text[k] = alphabet[at - 1];
+                smaller.push_back(lower);
+            }
+        }
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(static_cast<long long>(instance.text.size()), "byte", "bytes");
+    };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif

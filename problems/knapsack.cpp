@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace table {
@@ -71,6 +72,8 @@ const compare::Problem problem = {
     "3 5\n"
     "3 5\n"
     "4 7\n",
+    false,
+    "               capacity  the capacity: the items that fill it badly\n",
 };
 
 constexpr int MAX_ITEMS = 1000;
@@ -164,6 +167,7 @@ compare::Outcome judge(const Instance& instance, int reference, int value,
         int percent = reference == 0 ? 100 : static_cast<int>(100LL * value / reference);
         outcome.verdict = "short by " + std::to_string(reference - value) + " (" +
                           std::to_string(percent) + "% of " + std::to_string(reference) + ")";
+        outcome.agrees = false;
     }
     return outcome;
 }
@@ -726,13 +730,9 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     };
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     const int n = static_cast<int>(instance.weights.size());
     const int reference = optimum(instance);
 
@@ -763,6 +763,121 @@ int main(int argc, char** argv) {
                           ", capacity " + std::to_string(instance.capacity) +
                           "; reference: dynamic programme over the capacity, optimum " +
                           std::to_string(reference);
-    return compare::runAll(heading, methods, options, tracers(instance));
+    return use(heading, methods, tracers(instance));
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes n items with numbers up to m (weights
+// 1..m, values 0..m, the capacity 0..m), by n + m, then n, ascending; the
+// random instances have up to 8 items and numbers up to 34.
+
+std::string writeInstance(const Instance& instance) {
+    std::string text = std::to_string(instance.capacity) + "\n";
+    for (size_t k = 0; k < instance.weights.size(); k++) {
+        text +=
+            std::to_string(instance.weights[k]) + " " + std::to_string(instance.values[k]) + "\n";
+    }
+    return text;
+}
+
+constexpr int ENUMERATED_SUM = 6;  // the largest n + m enumerated
+
+compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+    const bool capacityHeld = compare::held(keep, "capacity");
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.parts = {{"capacity", "the capacity"}};
+    hunt.enumerate = [=](int level, std::vector<Instance>& out) {
+        const int n = compare::levelAt(level).n;
+        const int m = compare::levelAt(level).m;
+        // Every item of n, each (weight, value) pair, the largest number m.
+        const int pairs = m * (m + 1);
+        long total = 1;
+        for (int k = 0; k < n; k++) {
+            total *= pairs;
+        }
+        for (int capacity = 0; capacity <= (capacityHeld ? 0 : m); capacity++) {
+            for (long code = 0; code < total; code++) {
+                Instance instance;
+                instance.capacity = capacityHeld ? given.capacity : capacity;
+                int largest = instance.capacity;
+                long rest = code;
+                for (int k = 0; k < n; k++) {
+                    int pair = static_cast<int>(rest % pairs);
+                    rest /= pairs;
+                    instance.weights.push_back(1 + pair / (m + 1));
+                    instance.values.push_back(pair % (m + 1));
+                    largest = std::max({largest, instance.weights.back(), instance.values.back()});
+                }
+                if (largest == m || capacityHeld) {
+                    out.push_back(instance);
+                }
+            }
+        }
+        return n + m < ENUMERATED_SUM || m > 1;
+    };
+    hunt.random = [=](compare::Random& random, long round) {
+        const int n = 1 + static_cast<int>(round / 64 % 8);
+        const int m = 5 + static_cast<int>(round / 512 % 30);
+        Instance instance;
+        instance.capacity = capacityHeld ? given.capacity : random.between(0, n * m / 2);
+        for (int k = 0; k < n; k++) {
+            instance.weights.push_back(random.between(1, m));
+            instance.values.push_back(random.between(0, m));
+        }
+        return instance;
+    };
+    hunt.shrinks = [=](const Instance& instance) {
+        std::vector<Instance> smaller;
+        for (size_t k = 0; k < instance.weights.size(); k++) {
+            Instance fewer = instance;
+            fewer.weights.erase(fewer.weights.begin() + static_cast<long>(k));
+            fewer.values.erase(fewer.values.begin() + static_cast<long>(k));
+            smaller.push_back(fewer);
+        }
+        if (!capacityHeld && instance.capacity > 0) {
+            smaller.push_back(instance);
+            smaller.back().capacity /= 2;
+            smaller.push_back(instance);
+            smaller.back().capacity--;
+        }
+        for (size_t k = 0; k < instance.weights.size(); k++) {
+            for (std::vector<int> Instance::*numbers : {&Instance::weights, &Instance::values}) {
+                const int low = numbers == &Instance::weights ? 1 : 0;
+                if ((instance.*numbers)[k] > low) {
+                    Instance lower = instance;
+                    (lower.*numbers)[k] = std::max(low, (lower.*numbers)[k] / 2);
+                    smaller.push_back(lower);
+                    lower = instance;
+                    (lower.*numbers)[k]--;
+                    smaller.push_back(lower);
+                }
+            }
+        }
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(static_cast<long long>(instance.weights.size()), "item", "items");
+    };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace blocks {
@@ -182,13 +183,9 @@ compare::Outcome runTriple(const Instance& instance, const std::vector<long long
     return outcome;
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     long long multiplications = 0;
     const std::vector<long long> reference = product(instance, multiplications);
 
@@ -207,6 +204,112 @@ int main(int argc, char** argv) {
                           "; reference: triple loop in long long, " +
                           compare::counted(multiplications, "multiplication", "multiplications") +
                           ", " + describe(reference, instance.n);
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes orders 1 and 2 with entries -m..m
+// (m from 1), as long as a level has at most 6561 pairs of matrices; the
+// random ones have orders 1, 2, 3, 4 and 8 and entries up to the limit.
+
+std::string writeInstance(const Instance& instance) {
+    std::string text = std::to_string(instance.n) + "\n";
+    const size_t n = static_cast<size_t>(instance.n);
+    for (const std::vector<int>* matrix : {&instance.a, &instance.b}) {
+        for (size_t k = 0; k < matrix->size(); k++) {
+            text += std::to_string((*matrix)[k]) + ((k + 1) % n == 0 ? "\n" : " ");
+        }
+    }
+    return text;
+}
+
+Instance matricesOf(int n, const std::vector<int>& entries) {
+    const size_t half = entries.size() / 2;
+    Instance instance;
+    instance.n = n;
+    instance.a.assign(entries.begin(), entries.begin() + static_cast<long>(half));
+    instance.b.assign(entries.begin() + static_cast<long>(half), entries.end());
+    return instance;
+}
+
+compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    // Levels: order 1 with m = 1..4, then order 2 with m = 1.
+    hunt.enumerate = [](int level, std::vector<Instance>& out) {
+        const int n = level < 4 ? 1 : 2;
+        const int m = level < 4 ? level + 1 : 1;
+        compare::everyList(2 * n * n, -m, m, [&](const std::vector<int>& entries) {
+            bool largest = false;
+            for (int entry : entries) {
+                largest = largest || entry == m || entry == -m;
+            }
+            if (largest) {
+                out.push_back(matricesOf(n, entries));
+            }
+        });
+        return level < 4;
+    };
+    hunt.random = [](compare::Random& random, long round) {
+        const int orders[] = {1, 2, 3, 4, 8};
+        const int n = orders[round / 64 % 5];
+        const int m = round / 320 % 2 == 0 ? 9 : MAX_ENTRY;
+        std::vector<int> entries;
+        for (int k = 0; k < 2 * n * n; k++) {
+            entries.push_back(random.between(-m, m));
+        }
+        return matricesOf(n, entries);
+    };
+    hunt.shrinks = [](const Instance& instance) {
+        std::vector<Instance> smaller;
+        const size_t n = static_cast<size_t>(instance.n);
+        if (n > 1) {
+            // The last row and column of both left out.
+            Instance lower;
+            lower.n = instance.n - 1;
+            for (size_t i = 0; i + 1 < n; i++) {
+                for (size_t j = 0; j + 1 < n; j++) {
+                    lower.a.push_back(instance.a[i * n + j]);
+                    lower.b.push_back(instance.b[i * n + j]);
+                }
+            }
+            smaller.push_back(lower);
+        }
+        // An entry nearer 0: halved, then one step.
+        for (std::vector<int> Instance::*matrix : {&Instance::a, &Instance::b}) {
+            for (size_t k = 0; k < n * n; k++) {
+                const int entry = (instance.*matrix)[k];
+                for (int nearer : {entry / 2, entry - (entry > 0) + (entry < 0)}) {
+                    if (nearer != entry) {
+                        Instance copy = instance;
+                        (copy.*matrix)[k] = nearer;
+                        smaller.push_back(copy);
+                    }
+                }
+            }
+        }
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) { return "order " + std::to_string(instance.n); };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ch2/tests/decimal_string_product_reference.h"
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace longhand {
@@ -47,6 +48,8 @@ const compare::Problem problem = {
     "an int (at most 2147483647) and is exact while its values stay below 2^53.",
     "# the two factors\n"
     "12 34\n",
+    false,
+    "               first  the first factor: the second factors that multiply badly\n",
 };
 
 const int MAX_DIGITS = longhand::MAX_DIGITS;
@@ -170,13 +173,9 @@ compare::Outcome runSplit(const Instance& instance, const std::string& reference
     return outcome;
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     const std::string reference = decimal_reference::product(instance.x, instance.y);
 
     int x = 0;
@@ -193,6 +192,112 @@ int main(int argc, char** argv) {
         compare::counted(static_cast<long long>(instance.x.size()), "digit", "digits") + " x " +
         compare::counted(static_cast<long long>(instance.y.size()), "digit", "digits") +
         "; reference: long multiplication carried at every step, " + shortened(reference);
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes every pair of factors without leading
+// zeros of 2 digits in all, then 3 and 4; the random pairs have 1 to 10
+// digits each and fit an int (the split is not run on others).
+
+std::string writeInstance(const Instance& instance) {
+    return instance.x + " " + instance.y + "\n";
+}
+
+constexpr int ENUMERATED_DIGITS = 4;
+
+// Every number of the given digits without leading zeros ("0" of one).
+std::vector<std::string> numbersOf(int digits) {
+    std::vector<std::string> numbers;
+    long low = 1;
+    for (int k = 1; k < digits; k++) {
+        low *= 10;
+    }
+    for (long number = digits == 1 ? 0 : low; number < low * 10; number++) {
+        numbers.push_back(std::to_string(number));
+    }
+    return numbers;
+}
+
+compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+    const bool firstHeld = compare::held(keep, "first");
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.parts = {{"first", "the first factor"}};
+    hunt.enumerate = [=](int level, std::vector<Instance>& out) {
+        const int total = level + 2;
+        for (int a = firstHeld ? total - 1 : 1; a < total; a++) {
+            std::vector<std::string> xs =
+                firstHeld ? std::vector<std::string>{given.x} : numbersOf(a);
+            for (const std::string& x : xs) {
+                for (const std::string& y : numbersOf(total - a)) {
+                    out.push_back({x, y});
+                }
+            }
+        }
+        return total < ENUMERATED_DIGITS;
+    };
+    hunt.random = [=](compare::Random& random, long) {
+        // A number of 1 to 10 digits, at most 2147483647.
+        auto number = [&random]() {
+            int digits = random.between(1, 10);
+            std::string text = std::to_string(random.between(digits == 1 ? 0 : 1, 9));
+            for (int k = 1; k < digits; k++) {
+                text += static_cast<char>('0' + random.between(0, 9));
+            }
+            return text.size() < 10 || text <= "2147483647" ? text : text.substr(1);
+        };
+        Instance instance;
+        instance.x = firstHeld ? given.x : number();
+        instance.y = number();
+        return instance;
+    };
+    hunt.shrinks = [=](const Instance& instance) {
+        std::vector<Instance> smaller;
+        for (std::string Instance::*factor : {&Instance::x, &Instance::y}) {
+            if (firstHeld && factor == &Instance::x) {
+                continue;
+            }
+            const std::string& digits = instance.*factor;
+            for (size_t k = 0; k < digits.size() && digits.size() > 1; k++) {
+                Instance shorter = instance;
+                (shorter.*factor).erase(k, 1);
+                smaller.push_back(shorter);
+            }
+            for (size_t k = 0; k < digits.size(); k++) {
+                if (digits[k] > '0') {
+                    Instance lower = instance;
+                    (lower.*factor)[k]--;
+                    smaller.push_back(lower);
+                }
+            }
+        }
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(static_cast<long long>(instance.x.size() + instance.y.size()),
+                                "digit", "digits") +
+               " in all";
+    };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif

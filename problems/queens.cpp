@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace two_ways {
@@ -270,13 +271,9 @@ compare::Outcome runSpacing(int n) {
     return outcome;
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const int n = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const int& n, const compare::MethodsUse& use) {
     const Census reference = countSolutions(n);
     const long long traceLines = reference.partialBoards * n;
 
@@ -296,6 +293,47 @@ int main(int argc, char** argv) {
                           "; reference: bitmask search, " +
                           solutions(reference.solutions, reference.first) +
                           "; spaced queens fit on a board of 1 only";
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the boards of 1, 2, ... 14 in turn, which are all there
+// are; a board shrinks by one.
+
+std::string writeInstance(const int& n) {
+    return std::to_string(n) + "\n";
+}
+
+compare::Hunt<int> huntPlan(const int&, const std::vector<std::string>&) {
+    compare::Hunt<int> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.enumerate = [](int level, std::vector<int>& out) {
+        out.push_back(level + 1);
+        return level + 1 < MAX_BOARD;
+    };
+    hunt.shrinks = [](const int& n) {
+        return n > 1 ? std::vector<int>{n - 1} : std::vector<int>{};
+    };
+    hunt.size = [](const int& n) { return "a board of " + std::to_string(n); };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const int n = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(n, options.keep), n);
+    }
+    return withMethods(n,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif

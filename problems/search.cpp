@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace {
@@ -276,11 +277,9 @@ compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& re
     return outcome;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    compare::Options options;
-    Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     const std::vector<Run> reference = bounds(instance, nullptr);
 
     std::vector<compare::Method> methods;
@@ -299,7 +298,87 @@ int main(int argc, char** argv) {
         (instance.everyValue ? " (every distinct value)" : "") +
         "; reference: std::lower_bound and std::upper_bound; a call searches "
         "every key";
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes n ascending values from 0..m, by
+// n + m, then n, ascending, with every key from -1 to m + 1; the random
+// lists have up to 40 values and 8 keys.
+
+std::string writeInstance(const Instance& instance) {
+    std::string text;
+    for (size_t k = 0; k < instance.values.size(); k++) {
+        text += (k == 0 ? "" : " ") + std::to_string(instance.values[k]);
+    }
+    text += "\nkeys";
+    for (int key : instance.keys) {
+        text += " " + std::to_string(key);
+    }
+    return text + "\n";
+}
+
+constexpr int ENUMERATED_SUM = 12;  // the largest n + m enumerated
+
+compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.enumerate = [](int level, std::vector<Instance>& out) {
+        const int n = compare::levelAt(level).n;
+        const int m = compare::levelAt(level).m;
+        std::vector<int> keys;
+        for (int key = -1; key <= m + 1; key++) {
+            keys.push_back(key);
+        }
+        compare::everyList(n, 0, m, [&](const std::vector<int>& values) {
+            if (std::is_sorted(values.begin(), values.end()) && values.back() == m) {
+                out.push_back({values, keys, false});
+            }
+        });
+        return n + m < ENUMERATED_SUM || m > 1;
+    };
+    hunt.random = [](compare::Random& random, long round) {
+        const int n = 1 + static_cast<int>(round / 64 % 40);
+        const int m = 3 + static_cast<int>(round / 2560 % 60);
+        Instance instance;
+        for (int k = 0; k < n; k++) {
+            instance.values.push_back(random.between(0, m));
+        }
+        std::sort(instance.values.begin(), instance.values.end());
+        for (int k = random.between(1, 8); k > 0; k--) {
+            instance.keys.push_back(random.between(-1, m + 1));
+        }
+        return instance;
+    };
+    hunt.shrinks = [](const Instance& instance) {
+        std::vector<Instance> smaller;
+        compare::shrinkList(
+            instance, [](Instance& at) -> std::vector<int>& { return at.values; }, 0, 0, smaller);
+        compare::shrinkList(
+            instance, [](Instance& at) -> std::vector<int>& { return at.keys; }, -1, 1, smaller);
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(static_cast<long long>(instance.values.size()), "value", "values");
+    };
+    return hunt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    compare::Options options;
+    Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 
 #endif

@@ -12,11 +12,13 @@
 //
 // Cost of the reference: O(2^n n) time, O(n) space.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace optimal {
@@ -168,6 +170,7 @@ compare::Outcome judge(const Instance& instance, const Segments& segments, long 
     } else {
         outcome.verdict = compare::counted(bits - reference, "bit", "bits") + " more (" +
                           std::to_string(100 * bits / reference) + "% of the optimum)";
+        outcome.agrees = false;
     }
     return outcome;
 }
@@ -220,13 +223,9 @@ compare::Outcome runFixed(const Instance& instance, long long reference) {
     return outcome;
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     const size_t n = instance.p.size();
     Segments best;
     const long long reference = n <= MAX_ENUMERATED ? leastStorage(instance, best) : -1;
@@ -241,6 +240,95 @@ int main(int argc, char** argv) {
         "segment: " + compare::counted(static_cast<long long>(n), "value", "values") +
         "; reference: every cut enumerated, " +
         (reference < 0 ? std::string("skipped (more than 20 values)") : describe(reference, best));
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes n values from 0..m, by n + m, then
+// n, ascending; the random sequences have 2 to 20 values (the reference
+// checks at most 20) of every width.
+
+std::string writeInstance(const Instance& instance) {
+    std::string text;
+    for (size_t k = 0; k < instance.p.size(); k++) {
+        text += (k == 0 ? "" : " ") + std::to_string(instance.p[k]);
+    }
+    return text + "\n";
+}
+
+constexpr int ENUMERATED_SUM = 10;  // the largest n + m enumerated
+
+compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.enumerate = [](int level, std::vector<Instance>& out) {
+        const int n = compare::levelAt(level).n;
+        const int m = compare::levelAt(level).m;
+        std::vector<int> values(static_cast<size_t>(n), 0);
+        for (;;) {
+            if (*std::max_element(values.begin(), values.end()) == m) {
+                out.push_back({values});
+            }
+            size_t k = values.size();
+            while (k > 0 && values[k - 1] == m) {
+                values[--k] = 0;
+            }
+            if (k == 0) {
+                break;
+            }
+            values[k - 1]++;
+        }
+        return n + m < ENUMERATED_SUM || m > 1;
+    };
+    hunt.random = [](compare::Random& random, long round) {
+        const int n = 2 + static_cast<int>(round / 64 % 19);
+        Instance instance;
+        for (int k = 0; k < n; k++) {
+            instance.p.push_back(random.between(0, (1 << random.between(0, 8)) - 1));
+        }
+        return instance;
+    };
+    hunt.shrinks = [](const Instance& instance) {
+        std::vector<Instance> smaller;
+        for (size_t k = 0; k < instance.p.size() && instance.p.size() > 1; k++) {
+            Instance fewer = instance;
+            fewer.p.erase(fewer.p.begin() + static_cast<long>(k));
+            smaller.push_back(fewer);
+        }
+        for (size_t k = 0; k < instance.p.size(); k++) {
+            if (instance.p[k] > 0) {
+                Instance lower = instance;
+                lower.p[k] /= 2;
+                smaller.push_back(lower);
+                lower = instance;
+                lower.p[k]--;
+                smaller.push_back(lower);
+            }
+        }
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(static_cast<long long>(instance.p.size()), "value", "values");
+    };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif

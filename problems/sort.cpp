@@ -22,6 +22,7 @@
 
 #include <sys/resource.h>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace {
@@ -363,11 +364,10 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     };
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    compare::Options options;
-    Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& given, const compare::MethodsUse& use) {
+    Instance instance = given;
     generate(instance);
     std::vector<int> reference = instance.values;
     std::sort(reference.begin(), reference.end());
@@ -389,7 +389,78 @@ int main(int argc, char** argv) {
     }
     std::string heading =
         "sort: " + describe(instance) + "; reference: std::sort; " + stack + " for each method";
-    return compare::runAll(heading, methods, options, tracers(instance));
+    return use(heading, methods, tracers(instance));
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes every list of n values from 0..m, by
+// n + m, then n, ascending; the random lists have up to 60 values.
+
+std::string writeInstance(const Instance& instance) {
+    std::string text;
+    for (size_t k = 0; k < instance.values.size(); k++) {
+        text += (k == 0 ? "" : " ") + std::to_string(instance.values[k]);
+    }
+    return text + "\n";
+}
+
+constexpr int ENUMERATED_SUM = 10;  // the largest n + m enumerated
+
+Instance listOf(const std::vector<int>& values) {
+    Instance instance;
+    instance.values = values;
+    return instance;
+}
+
+compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.enumerate = [](int level, std::vector<Instance>& out) {
+        const int n = compare::levelAt(level).n;
+        const int m = compare::levelAt(level).m;
+        compare::everyList(n, 0, m, [&](const std::vector<int>& values) {
+            if (*std::max_element(values.begin(), values.end()) == m) {
+                out.push_back(listOf(values));
+            }
+        });
+        return n + m < ENUMERATED_SUM || m > 1;
+    };
+    hunt.random = [](compare::Random& random, long round) {
+        const int n = 1 + static_cast<int>(round / 64 % 60);
+        const int m = 3 + static_cast<int>(round / 3840 % 100);
+        std::vector<int> values;
+        for (int k = 0; k < n; k++) {
+            values.push_back(random.between(0, m));
+        }
+        return listOf(values);
+    };
+    hunt.shrinks = [](const Instance& instance) {
+        std::vector<Instance> smaller;
+        compare::shrinkList(
+            instance, [](Instance& at) -> std::vector<int>& { return at.values; }, 0, 1, smaller);
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(static_cast<long long>(instance.values.size()), "value", "values");
+    };
+    return hunt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    compare::Options options;
+    Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 
 #endif

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "compare_hunt.h"
 #include "compare_support.h"
 
 namespace tsp {
@@ -140,13 +141,9 @@ compare::Outcome runBacktrack(const Instance& instance, long long reference) {
     return outcome;
 }
 
-}  // namespace
-
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+// The list of methods for an instance, handed to use with the table's
+// heading.
+int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     std::vector<int> best;
     const long long reference = shortestTour(instance, best);
 
@@ -158,6 +155,113 @@ int main(int argc, char** argv) {
     std::string heading = "tsp: " + std::to_string(instance.n) +
                           (instance.n == 1 ? " city" : " cities") +
                           "; reference: every tour enumerated, " + describe(best, reference);
-    return compare::runAll(heading, methods, options);
+    return use(heading, methods, {});
+}
+
+// ---------------------------------------------------------------------------
+// For the hunt: the enumeration takes n cities with distances 0..m off the
+// diagonal (0 on it), by n + m, then n, ascending; the random matrices have
+// 1 to 4 cities (the backtracking program's limit).
+
+std::string writeInstance(const Instance& instance) {
+    std::string text = std::to_string(instance.n) + "\n";
+    for (const std::vector<int>& row : instance.dist) {
+        for (size_t j = 0; j < row.size(); j++) {
+            text += (j == 0 ? "" : " ") + std::to_string(row[j]);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+constexpr int ENUMERATED_SUM = 5;  // the largest n + m enumerated
+
+// The matrix of n cities whose distances off the diagonal are given, row
+// by row.
+Instance citiesOf(int n, const std::vector<int>& distances) {
+    Instance instance;
+    instance.n = n;
+    instance.dist.assign(static_cast<size_t>(n), std::vector<int>(static_cast<size_t>(n), 0));
+    size_t next = 0;
+    for (size_t i = 0; i < instance.dist.size(); i++) {
+        for (size_t j = 0; j < instance.dist.size(); j++) {
+            instance.dist[i][j] = i == j ? 0 : distances[next++];
+        }
+    }
+    return instance;
+}
+
+compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::Hunt<Instance> hunt;
+    hunt.read = readInstance;
+    hunt.write = writeInstance;
+    hunt.withMethods = withMethods;
+    hunt.enumerate = [](int level, std::vector<Instance>& out) {
+        const int n = compare::levelAt(level).n;
+        const int m = compare::levelAt(level).m;
+        if (n == 1) {
+            // One city has no distance but its diagonal.
+            if (m == 1) {
+                out.push_back(citiesOf(1, {}));
+            }
+        } else {
+            compare::everyList(n * (n - 1), 0, m, [&](const std::vector<int>& distances) {
+                if (*std::max_element(distances.begin(), distances.end()) == m) {
+                    out.push_back(citiesOf(n, distances));
+                }
+            });
+        }
+        return n + m < ENUMERATED_SUM || m > 1;
+    };
+    hunt.random = [](compare::Random& random, long round) {
+        const int n = 1 + static_cast<int>(round / 64 % 4);
+        const int m = 5 + static_cast<int>(round / 256 % 40);
+        std::vector<int> distances;
+        for (int k = 0; k < n * (n - 1); k++) {
+            distances.push_back(random.between(0, m));
+        }
+        return citiesOf(n, distances);
+    };
+    hunt.shrinks = [](const Instance& instance) {
+        std::vector<Instance> smaller;
+        // A city left out, then a distance lowered.
+        for (size_t city = 0; city < instance.dist.size() && instance.n > 1; city++) {
+            Instance fewer = instance;
+            fewer.n--;
+            fewer.dist.erase(fewer.dist.begin() + static_cast<long>(city));
+            for (std::vector<int>& row : fewer.dist) {
+                row.erase(row.begin() + static_cast<long>(city));
+            }
+            smaller.push_back(fewer);
+        }
+        for (size_t i = 0; i < instance.dist.size(); i++) {
+            for (size_t j = 0; j < instance.dist.size(); j++) {
+                compare::shrinkNumber(
+                    instance, [=](Instance& at) -> int& { return at.dist[i][j]; }, 0, smaller);
+            }
+        }
+        return smaller;
+    };
+    hunt.size = [](const Instance& instance) {
+        return compare::counted(instance.n, "city", "cities");
+    };
+    return hunt;
+}
+
+}  // namespace
+
+// The fuzz target of the reader includes this file without its main.
+#ifndef COMPARE_READER_ONLY
+int main(int argc, char** argv) {
+    compare::Options options;
+    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
+    if (options.hunt) {
+        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
+    }
+    return withMethods(instance,
+                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
+                           const std::vector<compare::Tracer>& tracers) {
+                           return compare::runAll(heading, methods, options, tracers);
+                       });
 }
 #endif
