@@ -121,6 +121,10 @@ compare::Outcome runSelector(const Instance& instance, const std::vector<size_t>
         }
     }
     compare::Outcome outcome;
+    // The selector decides each activity once, the first by taking it, as
+    // its trace shows.
+    outcome.work =
+        compare::counted(static_cast<long long>(n), "activity", "activities") + " considered";
     outcome.answer = std::to_string(count) + (count == 1 ? " activity" : " activities");
     for (size_t k = 0; k < chosen.size() && k < 12; k++) {
         outcome.answer += (k == 0 ? ": " : " ") + std::to_string(chosen[k] + 1);
@@ -168,6 +172,84 @@ std::vector<size_t> orderBy(const std::vector<int>& times, const std::vector<int
     return order;
 }
 
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h): the selector's first activity, read where it
+// takes it, with the times in the order given; then each activity where it
+// compares its start with the finish of the last one taken.
+
+// The instance's activity (numbered from 1) of these times that no earlier
+// line claimed: activities of equal times are interchangeable.
+std::string activityOf(const Instance& instance, std::vector<bool>& claimed, long long start,
+                       long long finish) {
+    for (size_t k = 0; k < instance.start.size(); k++) {
+        if (!claimed[k] && instance.start[k] == start && instance.finish[k] == finish) {
+            claimed[k] = true;
+            return std::to_string(k + 1);
+        }
+    }
+    return "?";
+}
+
+void buildSelection(const Instance& instance, const std::vector<compare::Record>& records,
+                    compare::Trace& trace) {
+    std::vector<bool> claimed(instance.start.size(), false);
+    std::vector<std::string> names;  // of the activities in the selector's order
+    bool byFinish = true;            // the order given is by finish, else by start
+    for (const compare::Record& record : records) {
+        if (record.event == "first") {
+            std::vector<long long> s = record.numbers(0);
+            std::vector<long long> f = record.numbers(1);
+            for (size_t k = 0; k < s.size() && k < f.size(); k++) {
+                names.push_back(activityOf(instance, claimed, s[k], f[k]));
+                byFinish = byFinish && (k == 0 || f[k - 1] <= f[k]);
+            }
+            if (s.empty() || f.empty()) {
+                continue;
+            }
+            std::string why = "the selector takes the first activity";
+            trace.add("choice", 0, 0,
+                      "activity " + names[0] + " (start " + std::to_string(s[0]) + ", finish " +
+                          std::to_string(f[0]) + "): taken, " + why,
+                      {compare::text("item", "activity " + names[0]),
+                       compare::number("key", byFinish ? f[0] : s[0]),
+                       compare::number("start", s[0]), compare::number("finish", f[0]),
+                       compare::truth("taken", true), compare::text("why", why)});
+        } else if (record.event == "next") {
+            size_t i = static_cast<size_t>(record.number(0));
+            size_t j = static_cast<size_t>(record.number(3));
+            long long start = record.number(1);
+            long long finish = record.number(2);
+            long long last = record.number(4);
+            if (i >= names.size() || j >= names.size()) {
+                continue;
+            }
+            bool taken = !(start < last);
+            std::string why = "it starts at " + std::to_string(start) +
+                              (taken ? ", not before " : ", before ") + std::to_string(last) +
+                              ", the finish of activity " + names[j] + ", the last taken";
+            trace.add("choice", 0, 0,
+                      "activity " + names[i] + " (start " + std::to_string(start) + ", finish " +
+                          std::to_string(finish) + "): " + (taken ? "taken, " : "refused, ") + why,
+                      {compare::text("item", "activity " + names[i]),
+                       compare::number("key", byFinish ? finish : start),
+                       compare::number("start", start), compare::number("finish", finish),
+                       compare::truth("taken", taken), compare::text("why", why)});
+        }
+    }
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    // Both rows run the selector: one tracer serves them.
+    return {
+        compare::tracer("activity_selection", "choices",
+                        {{"first", "selector::greedySelector", "a[0] = true;", {"*s@n", "*f@n"}},
+                         {"next",
+                          "selector::greedySelector",
+                          "if (s[i] < f[j])",
+                          {"i", "s[i]", "f[i]", "j", "f[j]"}}},
+                        buildSelection, instance)};
+}
+
 // The list of methods for an instance, handed to use with the table's
 // heading.
 int withMethods(const Instance& instance, const compare::MethodsUse& use) {
@@ -188,7 +270,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
         (reference < 0
              ? std::string("skipped (more than 20 activities)")
              : std::to_string(reference) + (reference == 1 ? " activity" : " activities"));
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(instance));
 }
 
 // ---------------------------------------------------------------------------

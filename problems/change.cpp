@@ -157,11 +157,26 @@ compare::Outcome judge(const Instance& instance, const std::vector<int>& counts,
     return outcome;
 }
 
+// "3 notes considered": each payout decides every note once, as its trace
+// shows, one choice a note.
+std::string notesConsidered(long long count) {
+    return compare::counted(count, "note", "notes") + " considered";
+}
+
 compare::Outcome runPayOut(const Instance& instance, int reference) {
-    std::vector<int> num(instance.notes.size(), 0);
+    // Every count starts unset, so the counts it wrote are the notes it
+    // considered.
+    std::vector<int> num(instance.notes.size(), UNPAYABLE);
     change85::payOut(instance.amount, instance.notes.data(), num.data(),
                      static_cast<int>(instance.notes.size()));
-    return judge(instance, num, reference);
+    long long considered = 0;
+    for (int& count : num) {
+        considered += count != UNPAYABLE ? 1 : 0;
+        count = count == UNPAYABLE ? 0 : count;
+    }
+    compare::Outcome outcome = judge(instance, num, reference);
+    outcome.work = notesConsidered(considered);
+    return outcome;
 }
 
 compare::Outcome runPlan(const Instance& instance, int reference) {
@@ -175,7 +190,66 @@ compare::Outcome runPlan(const Instance& instance, int reference) {
     for (size_t k = 0; k < instance.notes.size(); k++) {
         counts[k] = rows[k][1];
     }
-    return judge(instance, counts, reference);
+    compare::Outcome outcome = judge(instance, counts, reference);
+    // It adds to every row of its table, so no row is left unset to count:
+    // it considers each row once, as its trace shows.
+    outcome.work = notesConsidered(static_cast<long long>(instance.notes.size()));
+    return outcome;
+}
+
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h): each note in the payout's order, read where the
+// payout has counted its pieces and is about to carry the remainder on: the
+// note, the pieces taken, and the amount left to pay before them.
+
+void buildPayout(const Instance& instance, const std::vector<compare::Record>& records,
+                 compare::Trace& trace) {
+    long long left = instance.amount;
+    for (const compare::Record& record : records) {
+        long long note = record.number(1);
+        long long count = record.number(2);
+        long long owed = record.number(3);  // left to pay before this note
+        if (note <= 0) {
+            continue;
+        }
+        left = owed - count * note;
+        std::string label = "note " + std::to_string(note);
+        std::string why;
+        if (count > 0) {
+            why = std::to_string(note) + " fits " + compare::plural(count, "time", "times") +
+                  " into the " + std::to_string(owed) + " left to pay";
+        } else if (owed == 0) {
+            why = "nothing is left to pay";
+        } else {
+            why =
+                std::to_string(note) + " is more than the " + std::to_string(owed) + " left to pay";
+        }
+        std::string line = label + ": " +
+                           (count > 0 ? std::to_string(count) + " taken, " : "none taken, ") + why +
+                           "; " + std::to_string(left) + " left";
+        trace.add("choice", 0, 0, line,
+                  {compare::text("item", label), compare::number("key", note),
+                   compare::number("count", count), compare::number("left", left),
+                   compare::truth("taken", count > 0), compare::text("why", why)});
+    }
+    if (!records.empty() && left > 0) {
+        trace.footer.push_back(std::to_string(left) + " left unpaid: less than every note");
+    }
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    return {
+        compare::tracer(
+            "change_making_85", "choices",
+            {{"note", "change85::payOut", "n %= money[i];", {"i", "money[i]", "num[i]", "n"}}},
+            buildPayout, instance),
+        compare::tracer("change_making_90", "choices",
+                        {{"note",
+                          "change90::makeGreedyChange",
+                          "m %= plan[i][0];",
+                          {"i", "plan[i][0]", "plan[i][1]", "m"}}},
+                        buildPayout, instance),
+    };
 }
 
 // The list of methods for an instance, handed to use with the table's
@@ -197,7 +271,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     std::string heading = "change: " + std::to_string(instance.amount) + " in notes of " + notes +
                           "; reference: the fewest notes by a dynamic programme, " +
                           (reference == UNPAYABLE ? "no exact payout" : payout(instance, fewest));
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(instance));
 }
 
 // ---------------------------------------------------------------------------

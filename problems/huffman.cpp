@@ -123,8 +123,17 @@ compare::Outcome judge(long long bits, long long reference, size_t bytes, bool e
     return outcome;
 }
 
+// "5 merges": the parents a builder made, its entries of the function that
+// makes a node less one for each leaf.
+std::string merges(long long nodes, const Instance& instance) {
+    long long made = compare::counting ? nodes - static_cast<long long>(instance.counts.size()) : 0;
+    return compare::counted(made, "merge", "merges");
+}
+
 compare::Outcome runCodec(const Instance& instance, long long reference) {
+    compare::watch(codec::newNode);
     codec::Node* root = codec::treeFor(instance.text);
+    long long nodes = compare::calls();
     char* codes[256] = {nullptr};
     std::vector<char> encoded(instance.text.size() * 256 + 1, '\0');
     codec::encode(root, instance.text.c_str(), encoded.data(), codes);
@@ -139,6 +148,7 @@ compare::Outcome runCodec(const Instance& instance, long long reference) {
     codec::freeHuffmanCodes(codes);
 
     compare::Outcome outcome = judge(bits, reference, instance.text.size(), true);
+    outcome.work = merges(nodes, instance);
     bool roundTrip = decoded == "\nDecoded Text: " + instance.text + "\n";
     outcome.answer += roundTrip ? ", decodes to the text" : ", DOES NOT decode to the text";
     if (!roundTrip || bits != fromTree) {
@@ -151,23 +161,151 @@ compare::Outcome runCodec(const Instance& instance, long long reference) {
 
 compare::Outcome runWeightBits(const Instance& instance, long long reference) {
     std::vector<int> weights(instance.counts.begin(), instance.counts.end());
+    compare::watch(weight_bits::createNode);
     weight_bits::Node* root =
         weight_bits::createHuffmanTree(weights.data(), static_cast<int>(weights.size()));
+    long long nodes = compare::calls();
     char code[weight_bits::codeSize];
     weight_bits::encode(root, code, 0);
     long long bits = weightedLength(root, &weight_bits::Node::left, &weight_bits::Node::right, 0);
     weight_bits::freeTree(root);
-    return judge(bits, reference, instance.text.size(), true);
+    compare::Outcome outcome = judge(bits, reference, instance.text.size(), true);
+    outcome.work = merges(nodes, instance);
+    return outcome;
 }
 
 compare::Outcome runPreorder(const Instance& instance, long long reference) {
     std::vector<int> weights(instance.counts.begin(), instance.counts.end());
+    compare::watch(preorder::createNode);
     preorder::Node* root =
         preorder::createHuffman(weights.data(), static_cast<int>(weights.size()));
+    long long nodes = compare::calls();
     preorder::output(root);
     long long bits = weightedLength(root, &preorder::Node::lChild, &preorder::Node::rChild, 0);
     preorder::freeTree(root);
-    return judge(bits, reference, instance.text.size(), false);
+    compare::Outcome outcome = judge(bits, reference, instance.text.size(), false);
+    outcome.work = merges(nodes, instance);
+    return outcome;
+}
+
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h): each merge, read where the builder has made the
+// parent of the two subtrees it joins and is about to put it in the forest:
+// the forest's size, the three nodes' addresses, the two weights and (in
+// the codec) the two bytes. A subtree whose address no earlier merge made
+// is a leaf. Each merge's parent link goes to the merge that takes it, so
+// the links rebuild the finished tree.
+
+// A byte as a line shows it: 'a', '\n', '\x01'.
+std::string shownByte(long long byte) {
+    std::string inside;
+    if (byte == '\n') {
+        inside = "\\n";
+    } else if (byte == '\t') {
+        inside = "\\t";
+    } else if (byte == '\'' || byte == '\\') {
+        inside = std::string("\\") + static_cast<char>(byte);
+    } else if (byte >= 0x20 && byte < 0x7f) {
+        inside = std::string(1, static_cast<char>(byte));
+    } else {
+        char code[8];
+        snprintf(code, sizeof code, "\\x%02llx", byte & 0xff);
+        inside = code;
+    }
+    return "'" + inside + "'";
+}
+
+void buildMerges(const std::vector<compare::Record>& records, compare::Trace& trace,
+                 const std::string& pair) {
+    struct Merge {
+        long long address;
+        long long weight;
+        long long taken = 0;  // the step of the merge that takes it, 0 while in the forest
+    };
+    std::vector<Merge> made;
+    for (const compare::Record& record : records) {
+        long long forest = record.number(0);
+        long long address = record.number(1);
+        const bool bytes = record.fields.size() >= 8;
+        long long step = static_cast<long long>(made.size()) + 1;
+        std::string parts[2];
+        bool leaves = true;
+        long long sum = 0;
+        for (size_t side = 0; side < 2; side++) {
+            long long child = record.number(2 + side);
+            long long weight = record.number(4 + side);
+            sum += weight;
+            parts[side] =
+                bytes ? shownByte(record.number(6 + side)) + " (" + std::to_string(weight) + ")"
+                      : "leaf " + std::to_string(weight);
+            for (size_t k = 0; k < made.size(); k++) {
+                if (made[k].address == child && made[k].taken == 0) {
+                    made[k].taken = step;
+                    parts[side] =
+                        "merge " + std::to_string(k + 1) + " (" + std::to_string(weight) + ")";
+                    leaves = false;
+                    break;
+                }
+            }
+        }
+        made.push_back({address, sum});
+        std::string label =
+            "merge " + std::to_string(record.number(4)) + "+" + std::to_string(record.number(5));
+        trace.add("node", 0, 0,
+                  "merge " + std::to_string(step) + ": " + parts[0] + " + " + parts[1] + " = " +
+                      std::to_string(sum) + ", the two " + pair + " of " +
+                      compare::plural(forest, "subtree", "subtrees"),
+                  {compare::text("label", label), compare::number("first", record.number(4)),
+                   compare::number("second", record.number(5)), compare::number("weight", sum),
+                   compare::number("forest", forest),
+                   compare::text("outcome", leaves ? "leaf" : "deeper")});
+    }
+    // The links, the depths in the finished tree, and where each goes.
+    for (size_t k = 0; k < made.size(); k++) {
+        compare::Step& step = trace.steps[k];
+        step.parent = made[k].taken;
+        for (long long up = made[k].taken; up > 0; up = made[static_cast<size_t>(up - 1)].taken) {
+            step.depth++;
+        }
+        step.text += made[k].taken > 0 ? ", into merge " + std::to_string(made[k].taken)
+                                       : ", the whole tree";
+    }
+}
+
+void buildLightest(const Instance&, const std::vector<compare::Record>& records,
+                   compare::Trace& trace) {
+    buildMerges(records, trace, "lightest");
+}
+
+void buildHeaviest(const Instance&, const std::vector<compare::Record>& records,
+                   compare::Trace& trace) {
+    buildMerges(records, trace, "heaviest");
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    return {
+        compare::tracer("huffman_text_codec", "tree",
+                        {{"merge",
+                          "codec::buildHuffmanTree",
+                          "nodeArr[0] = parent;",
+                          {"count", "parent", "left", "right", "left->weight", "right->weight",
+                           "left->data", "right->data"}}},
+                        buildLightest, instance),
+        compare::tracer("huffman_weight_bits", "tree",
+                        {{"merge",
+                          "weight_bits::createHuffmanTree",
+                          "nodes[0] = parent;",
+                          {"n", "parent", "parent->left", "parent->right", "parent->left->weight",
+                           "parent->right->weight"}}},
+                        buildLightest, instance),
+        compare::tracer("huffman_preorder", "tree",
+                        {{"merge",
+                          "preorder::createHuffman",
+                          "nodeArray[n - 2] = parent;",
+                          {"n", "parent", "parent->lChild", "parent->rChild",
+                           "parent->lChild->weight", "parent->rChild->weight"}}},
+                        buildHeaviest, instance),
+    };
 }
 
 // The list of methods for an instance, handed to use with the table's
@@ -192,7 +330,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
                           std::to_string(instance.counts.size()) +
                           " different; reference: the least weighted code length, " +
                           bitsPerByte(reference, bytes) + " (8 without a code)";
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(instance));
 }
 
 // ---------------------------------------------------------------------------

@@ -54,6 +54,7 @@ constexpr int MAX_VALUES = 100000;
 constexpr int MAX_ENUMERATED = 20;
 constexpr int HEADER_BITS = 11;
 constexpr int MAX_SEGMENT = 256;
+constexpr int UNSET = -1;  // a cell of the dynamic programme not yet filled
 
 struct Instance {
     std::vector<int> p;
@@ -178,10 +179,15 @@ compare::Outcome judge(const Instance& instance, const Segments& segments, long 
 compare::Outcome runOptimal(const Instance& instance, long long reference) {
     const int last = static_cast<int>(instance.p.size()) - 1;
     const size_t n = instance.p.size();
-    std::vector<int> s(n, 0);
+    // Every cell starts unset, so the cells it filled can be counted.
+    std::vector<int> s(n, UNSET);
     std::vector<int> l(n, 0);
     std::vector<int> b(n, 0);
     optimal::Compress(last, instance.p.data(), s.data(), l.data(), b.data());
+    long long filled = 0;
+    for (int cost : s) {
+        filled += cost != UNSET ? 1 : 0;
+    }
     int m = optimal::TraceBack(last, l.data(), b.data());
     Segments segments;
     for (size_t k = 0; k < static_cast<size_t>(m); k++) {
@@ -195,6 +201,7 @@ compare::Outcome runOptimal(const Instance& instance, long long reference) {
                           " is not the storage of its segments";
         outcome.agrees = false;
     }
+    outcome.work = compare::counted(filled, "cell", "cells") + " filled";
     return outcome;
 }
 
@@ -220,7 +227,134 @@ compare::Outcome runFixed(const Instance& instance, long long reference) {
         outcome.answer +=
             " (it prints " + std::to_string(atol(report.c_str() + at + tag.size())) + ")";
     }
+    outcome.work =
+        compare::counted(static_cast<long long>(segments.sizes.size()), "group", "groups") +
+        " formed";
     return outcome;
+}
+
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h). The dynamic programme: each position as
+// Compress has settled it (read where it prints its line), its least cost
+// and the length and width of its best last segment, as the cells of a
+// table of three rows; then each step of TraceBack's walk from the last
+// value. The fixed groups: each group as compress closes it.
+
+constexpr size_t SHOWN_VALUES = 64;
+
+void buildTable(const Instance& instance, const std::vector<compare::Record>& records,
+                compare::Trace& trace) {
+    trace.hasGrid = true;
+    compare::Grid& grid = trace.grid;
+    grid.rows = {"least bits", "last length", "bits each"};
+    grid.cells.assign(3, {});
+    for (const compare::Record& record : records) {
+        long long i = record.number(0);
+        long long length = record.number(1);
+        long long bits = record.number(2);
+        if (i < 0 || static_cast<size_t>(i) >= instance.p.size()) {
+            continue;
+        }
+        std::string first = std::to_string(i - length + 1);
+        std::string range =
+            length == 1 ? "position " + first : "positions " + first + ".." + std::to_string(i);
+        if (record.event == "cell") {
+            long long cost = record.number(3);
+            while (grid.columns.size() <= static_cast<size_t>(i)) {
+                size_t at = grid.columns.size();
+                grid.columns.push_back(std::to_string(at));
+                for (std::vector<long long>& row : grid.cells) {
+                    row.push_back(0);
+                }
+            }
+            grid.cells[0][static_cast<size_t>(i)] = cost;
+            grid.cells[1][static_cast<size_t>(i)] = length;
+            grid.cells[2][static_cast<size_t>(i)] = bits;
+            // The cost of the prefix before the last segment, as filled.
+            std::string before;
+            if (i - length >= 0) {
+                before = "positions 0.." + std::to_string(i - length) + " at " +
+                         std::to_string(grid.cells[0][static_cast<size_t>(i - length)]) + ", then ";
+            }
+            trace.add("cell", 0, 0,
+                      "position " + std::to_string(i) + " (gray " +
+                          std::to_string(instance.p[static_cast<size_t>(i)]) + "): least " +
+                          std::to_string(cost) + " bits: " + before + "a segment of " + range +
+                          ", " + std::to_string(length) + " x " + std::to_string(bits) + " + " +
+                          std::to_string(HEADER_BITS) + " bits",
+                      {compare::number("row", 0), compare::number("col", i),
+                       compare::number("value", cost), compare::number("length", length),
+                       compare::number("bits", bits)});
+        } else if (record.event == "back") {
+            grid.path.push_back({1, static_cast<int>(i)});
+            trace.add("path", 0, 0,
+                      "back at position " + std::to_string(i) + ": a segment of " + range + ", " +
+                          std::to_string(bits) + " bits each" +
+                          (i - length >= 0 ? ", then back at position " + std::to_string(i - length)
+                                           : ", the first segment"),
+                      {compare::number("row", 1), compare::number("col", i),
+                       compare::number("length", length), compare::number("bits", bits)});
+        }
+    }
+}
+
+void buildGroups(const Instance& instance, const std::vector<compare::Record>& records,
+                 compare::Trace& trace) {
+    for (const compare::Record& record : records) {
+        long long group = record.number(0);
+        long long size = record.number(1);
+        long long bits = record.number(2);
+        long long largest = record.number(3);
+        long long high = record.number(4) - 1;
+        long long low = high - size + 1;
+        if (low < 0 || static_cast<size_t>(high) >= instance.p.size()) {
+            continue;
+        }
+        long long stored = size * bits + HEADER_BITS;
+        std::vector<compare::Value> values = {
+            compare::number("low", low),         compare::number("high", high),
+            compare::number("size", size),       compare::number("bits", bits),
+            compare::number("largest", largest), compare::number("depth", 1)};
+        // The first place of its largest value: the mark of the picture.
+        for (long long k = low; k <= high; k++) {
+            if (instance.p[static_cast<size_t>(k)] == largest) {
+                values.push_back(compare::number("position", k));
+                break;
+            }
+        }
+        if (instance.p.size() <= SHOWN_VALUES) {
+            values.push_back(compare::numbers(
+                "array", std::vector<long long>(instance.p.begin(), instance.p.end())));
+        }
+        trace.add("partition", 0, 0,
+                  "group " + std::to_string(group + 1) + ": positions " + std::to_string(low) +
+                      ".." + std::to_string(high) + ", " + std::to_string(size) +
+                      " values, the largest " + std::to_string(largest) + " needs " +
+                      std::to_string(bits) + " bits: stored in " + std::to_string(size) + " x " +
+                      std::to_string(bits) + " + " + std::to_string(HEADER_BITS) + " = " +
+                      std::to_string(stored) + " bits (its printed total adds " +
+                      std::to_string(bits) + " + " + std::to_string(HEADER_BITS) + ")",
+                  values);
+    }
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    return {
+        compare::tracer("gray_segment_dp", "grid",
+                        {{"cell", "optimal::Compress", "printf(", {"i", "l[i]", "b[i]", "s[i]"}},
+                         {"back",
+                          "optimal::TraceBack",
+                          "temp_l[static_cast<size_t>(i)] = l[k];",
+                          {"k", "l[k]", "b[k]"}}},
+                        buildTable, instance),
+        compare::tracer(
+            "gray_segment_fixed", "partitions",
+            {{"group",
+              "fixed::compress",
+              "totalBits += bitLengths[segmentsCount] + 11;",
+              {"segmentsCount", "segmentSize", "bitLengths[segmentsCount]", "maxVal", "i"}}},
+            buildGroups, instance),
+    };
 }
 
 // The list of methods for an instance, handed to use with the table's
@@ -240,7 +374,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
         "segment: " + compare::counted(static_cast<long long>(n), "value", "values") +
         "; reference: every cut enumerated, " +
         (reference < 0 ? std::string("skipped (more than 20 values)") : describe(reference, best));
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(instance));
 }
 
 // ---------------------------------------------------------------------------

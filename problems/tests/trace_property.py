@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Checks the traces of the searches on generated instances: the node lines
-of the nodes a search visits are as many as its work figure, and its last
-new-best line holds the value it reports (0 when it finds none).
+"""Checks the traces on generated instances: the node lines of the nodes a
+search visits are as many as its work figure, and its last new-best line
+holds the value it reports (0 when it finds none); the merges, cells,
+groups and choices of the other methods are as many as their work figures,
+and the merges link up into one tree.
 
 Run as: trace_property.py COMPARE_BIN_FOLDER. Each instance goes through
 the real tool, ./compare's compare_<problem>, with --trace-format json.
@@ -36,6 +38,85 @@ CASES = {
 }
 
 
+def huffman_instances(rng):
+    for _ in range(3):
+        alphabet = "abcdefghij"[:rng.randint(2, 10)]
+        yield "".join(rng.choice(alphabet) for _ in range(rng.randint(2, 60))) + "ab"
+    # Every count equal: ties at every merge.
+    yield "abcdabcd"
+
+
+def segment_instances(rng):
+    for _ in range(3):
+        yield " ".join(str(rng.choice([0, 1, rng.randint(0, 255)])) for _ in range(rng.randint(1, 20))) + "\n"
+    yield "0\n"
+
+
+def change_instances(rng):
+    for _ in range(3):
+        notes = sorted(rng.sample(range(1, 40), rng.randint(1, 5)), reverse=True)
+        yield "%d\n%s\n" % (rng.randint(0, 200), " ".join(map(str, notes)))
+
+
+def activity_instances(rng):
+    for _ in range(3):
+        lines = []
+        for _ in range(rng.randint(1, 12)):
+            start = rng.randint(0, 20)
+            lines.append("%d %d\n" % (start, start + rng.randint(0, 6)))
+        yield "".join(lines)
+
+
+# problem: (instances, the kind of step the work figure counts); every
+# method of the problem is checked: its steps of that kind are as many as
+# its work figure.
+COUNTED = {
+    "huffman": (huffman_instances, "node"),
+    "segment": (segment_instances, None),  # the dynamic programme's cells, the fixed groups
+    "change": (change_instances, "choice"),
+    "activity": (activity_instances, "choice"),
+}
+SEGMENT_KINDS = {"gray_segment_dp": "cell", "gray_segment_fixed": "partition"}
+
+
+def check_counted(folder, problem, instance, kind, failures):
+    document, where = run_traced(folder, problem, instance, None, failures)
+    if document is None:
+        return
+    for trace in document["traces"]:
+        row = document["rows"][trace["row"]]
+        if trace["note"]:
+            continue
+        counted = kind or SEGMENT_KINDS[trace["method"]]
+        steps = [step for step in trace["steps"] if step["kind"] == counted]
+        if leading_number(row["work"]) != len(steps) or trace["omitted"] != 0:
+            failures.append("%s: %s: %d %s steps, work %r" % (where, trace["method"], len(steps),
+                                                              counted, row["work"]))
+        if trace["picture"] == "tree":
+            # The parent links make one tree, its root the last merge.
+            roots = [step for step in steps if step["parent"] is None]
+            if [step["step"] for step in roots] != [len(steps)]:
+                failures.append("%s: %s: roots %r" % (where, trace["method"], roots))
+
+
+def run_traced(folder, problem, instance, method, failures):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
+        file.write(instance)
+        path = file.name
+    try:
+        run = subprocess.run(
+            [os.path.join(folder, "compare_" + problem), path, "--no-times", "--trace"]
+            + ([method] if method else []) + ["--trace-format", "json"],
+            capture_output=True, text=True, timeout=120)
+    finally:
+        os.unlink(path)
+    where = "%s %s on %r" % (problem, method or "every method", instance)
+    if run.returncode not in (0, 1):
+        failures.append("%s: exit status %d: %s" % (where, run.returncode, run.stderr))
+        return None, where
+    return json.loads(run.stdout), where
+
+
 def leading_number(text):
     match = re.match(r"(\d+) ", text)
     return int(match.group(1)) if match else None
@@ -47,21 +128,9 @@ def answer_value(text):
 
 
 def check(folder, problem, instance, method, best_check, failures):
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
-        file.write(instance)
-        path = file.name
-    try:
-        run = subprocess.run(
-            [os.path.join(folder, "compare_" + problem), path, "--no-times", "--trace", method,
-             "--trace-format", "json"],
-            capture_output=True, text=True, timeout=120)
-    finally:
-        os.unlink(path)
-    where = "%s %s on %r" % (problem, method, instance)
-    if run.returncode not in (0, 1):
-        failures.append("%s: exit status %d: %s" % (where, run.returncode, run.stderr))
+    document, where = run_traced(folder, problem, instance, method, failures)
+    if document is None:
         return
-    document = json.loads(run.stdout)
     for trace in document["traces"]:
         row = document["rows"][trace["row"]]
         if trace["note"]:
@@ -87,6 +156,10 @@ def main():
             for method, best_check in methods.items():
                 check(folder, problem, instance, method, best_check, failures)
                 runs += 1
+    for problem, (instances, kind) in COUNTED.items():
+        for instance in instances(rng):
+            check_counted(folder, problem, instance, kind, failures)
+            runs += 1
     for failure in failures:
         print(failure)
     print("%d traces checked, %d failures" % (runs, len(failures)))
