@@ -345,7 +345,8 @@ void buildSpacing(const int& n, const std::vector<compare::Record>& records,
 }
 
 // The probes of one place function: its accepting return, and each
-// rejecting return, which reads the queen of the earlier row i.
+// rejecting return (its event the index of its reason: "0", "1", ...),
+// which reads the queen of the earlier row i as well.
 std::vector<compare::Probe> placeProbes(const std::string& function,
                                         const std::vector<std::string>& rejections) {
     std::vector<compare::Probe> probes = {{"free", function, "return 1;", {"j", "x[j]"}}};
@@ -361,7 +362,7 @@ std::vector<compare::Tracer> tracers(const int& n) {
     compare::Tracer twoWays = compare::tracer(
         "queens_two_ways", "tree", placeProbes("two_ways::place", {"return 0;", "return 0;"}),
         buildTwoWays, n);
-    twoWays.probes[2].occurrence = 2;
+    twoWays.probes[2].occurrence = 2;  // the diagonal's is the second "return 0;" of place
     compare::Tracer spaced = compare::tracer(
         "queens_spacing_scan", "tree",
         placeProbes("spacing::place", {"// same column", "// same diagonal", "// columns too close",
