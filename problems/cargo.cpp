@@ -137,7 +137,7 @@ std::string describe(int load, const std::vector<int>& chosen) {
 }
 
 compare::Outcome judge(const Instance& instance, const Loading& reference, int load,
-                       const int bestx[], long long calls) {
+                       const int bestx[], long long nodes) {
     const int n = static_cast<int>(instance.boxes.size());
     std::vector<int> chosen;
     long long weight = 0;
@@ -149,7 +149,7 @@ compare::Outcome judge(const Instance& instance, const Loading& reference, int l
     }
     compare::Outcome outcome;
     outcome.answer = describe(load, chosen);
-    outcome.work = std::to_string(calls) + (calls == 1 ? " call" : " calls");
+    outcome.work = compare::counted(nodes, "node visited", "nodes visited");
     if (weight != load || weight > instance.capacity) {
         outcome.verdict = "wrong: its boxes weigh " + std::to_string(weight);
         outcome.agrees = false;
@@ -197,6 +197,139 @@ compare::Outcome runParam(const Instance& instance, const Loading& reference) {
     return judge(instance, reference, param::bestWeight, param::bestx, compare::calls());
 }
 
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h): what the debugger reads in each program, and the
+// steps made of it.
+
+// A branch that the search does not enter, and why.
+void cutBranch(compare::Trace& trace, int depth, long long parent, const std::string& label,
+               const std::string& reason) {
+    trace.add("node", depth, parent, label + ": cut, " + reason,
+              {compare::text("label", label), compare::text("outcome", "cut"),
+               compare::text("reason", reason), compare::truth("visited", false)});
+}
+
+// "load 4 + remaining 6 cannot beat the best so far 10"
+std::string cannotBeat(long long load, long long remaining, long long best,
+                       const std::string& note) {
+    return "load " + std::to_string(load) + " + remaining " + std::to_string(remaining) + note +
+           " cannot beat the best so far " + std::to_string(best);
+}
+
+// The decision tree of both searches: a node per call of backtrace (read at
+// its entry: the box it decides, the load, the best so far and the weight of
+// the undecided boxes), and at the test of each leave branch the load, the
+// remaining weight it is tested with and the best. A call at depth i was
+// entered by the take branch of its parent unless the parent has already
+// tested its leave branch; a parent that tests its leave branch without a
+// take child found that box i did not fit. The search that passes the
+// weight down tests it on entry too, and there its remaining weight still
+// counts the box being decided.
+void buildLoading(const Instance& instance, const std::vector<compare::Record>& records,
+                  compare::Trace& trace, bool testsOnEntry) {
+    struct Open {
+        long long step;
+        long long load;
+        bool tested;     // its leave branch was tested
+        bool tookChild;  // its take branch was entered
+    };
+    std::vector<Open> path;
+    const long long n = static_cast<long long>(instance.boxes.size());
+    for (const compare::Record& record : records) {
+        long long i = record.number(0);
+        if (record.event == "enter") {
+            while (static_cast<long long>(path.size()) > i) {
+                path.pop_back();
+            }
+            long long load = record.number(1);
+            long long best = record.number(2);
+            long long remaining = record.number(3);
+            std::string label = "root";
+            long long parent = 0;
+            if (!path.empty()) {
+                Open& up = path.back();
+                parent = up.step;
+                label = (up.tested ? "leave " : "take ") + std::to_string(i);
+                up.tookChild = up.tookChild || !up.tested;
+            }
+            std::string line = label + ": load " + std::to_string(load) + ", remaining " +
+                               std::to_string(remaining);
+            std::vector<compare::Value> values = {
+                compare::text("label", label), compare::number("load", load),
+                compare::number("remaining", remaining), compare::number("best", best)};
+            std::string outcome = "deeper";
+            if (i >= n) {
+                outcome = load > best ? "best" : "leaf";
+                line += load > best
+                            ? ": leaf, a new best"
+                            : ": leaf, not better than the best so far " + std::to_string(best);
+            } else if (testsOnEntry && load + remaining <= best) {
+                outcome = "cut";
+                std::string reason = cannotBeat(load, remaining, best, "");
+                line += ": cut on entry, " + reason;
+                values.push_back(compare::text("reason", reason));
+            } else {
+                line += ": deeper";
+            }
+            values.push_back(compare::text("outcome", outcome));
+            values.push_back(compare::truth("visited", true));
+            long long step = trace.add("node", static_cast<int>(i), parent, line, values);
+            path.push_back({step, load, false, false});
+        } else if (record.event == "leave") {
+            while (static_cast<long long>(path.size()) > i + 1) {
+                path.pop_back();
+            }
+            if (path.empty() || i < 0 || i >= n) {
+                continue;
+            }
+            Open& node = path.back();
+            long long load = record.number(1);
+            long long remaining = record.number(2);
+            long long best = record.number(3);
+            int depth = static_cast<int>(i) + 1;
+            std::string box = std::to_string(i + 1);
+            if (!node.tookChild) {
+                cutBranch(trace, depth, node.step, "take " + box,
+                          "does not fit: load " + std::to_string(node.load) + " + " +
+                              std::to_string(instance.boxes[static_cast<size_t>(i)]) +
+                              " > capacity " + std::to_string(instance.capacity));
+            }
+            node.tested = true;
+            if (load + remaining <= best) {
+                cutBranch(trace, depth, node.step, "leave " + box,
+                          cannotBeat(load, remaining, best,
+                                     testsOnEntry ? " (box " + box + " still counted)" : ""));
+            }
+        }
+    }
+}
+
+void buildGlobal(const Instance& instance, const std::vector<compare::Record>& records,
+                 compare::Trace& trace) {
+    buildLoading(instance, records, trace, false);
+}
+
+void buildParam(const Instance& instance, const std::vector<compare::Record>& records,
+                compare::Trace& trace) {
+    buildLoading(instance, records, trace, true);
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    const char* leaveTest = "if (currWeight + leftWeight > bestWeight)";
+    std::vector<std::string> atEntry = {"i", "currWeight", "bestWeight", "leftWeight"};
+    std::vector<std::string> atTest = {"i", "currWeight", "leftWeight", "bestWeight"};
+    return {
+        compare::tracer("cargo_fill_global", "tree",
+                        {{"enter", "global::backtrace", "", atEntry},
+                         {"leave", "global::backtrace", leaveTest, atTest}},
+                        buildGlobal, instance),
+        compare::tracer("cargo_fill_param", "tree",
+                        {{"enter", "param::backtrace", "", atEntry},
+                         {"leave", "param::backtrace", leaveTest, atTest}},
+                        buildParam, instance),
+    };
+}
+
 // The list of methods for an instance, handed to use with the table's
 // heading.
 int withMethods(const Instance& instance, const compare::MethodsUse& use) {
@@ -214,7 +347,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
         std::to_string(instance.capacity) + "; reference: " +
         (n == 0 ? "the empty subset, " : "all " + std::to_string(1UL << n) + " subsets, ") +
         describe(reference.load, reference.chosen);
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(instance));
 }
 
 // ---------------------------------------------------------------------------

@@ -203,6 +203,10 @@ struct Tracer {
     // Turns the records into steps.
     std::function<void(const std::vector<Record>&, Trace&)> build;
     int recordsPerStep = 3;  // records the debugger may need for one step, at most
+    // Every step is one unit of the method's work figure (a placement
+    // tried, say): a trace that the debugger stopped at the limit counts
+    // the steps left out from the work figure of the method's row.
+    bool stepsCountWork = false;
 };
 
 // A method's tracer: its probes, and the problem's function that turns
@@ -502,6 +506,14 @@ inline TraceResult traceMethod(const TraceTools& tools, const Tracer& tracer, co
     result.shown = std::min<long long>(built, options.traceLimit);
     result.omitted = built - result.shown;
     result.cutShort = observed.ending == "limit";
+    if (result.cutShort && tracer.stepsCountWork) {
+        char* end = nullptr;
+        long long work = strtoll(row.work.c_str(), &end, 10);
+        if (end != row.work.c_str() && *end == ' ' && work >= built) {
+            result.omitted = work - result.shown;
+            result.cutShort = false;
+        }
+    }
     if (observed.ending == "crash") {
         result.ending = "the method crashed here: " + signalText(observed.detail);
     } else if (observed.ending == "late") {

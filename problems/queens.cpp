@@ -139,9 +139,9 @@ bool isSpacedBoard(const std::vector<int>& columns) {
     return true;
 }
 
-// "1 place test", "60 place tests".
-std::string counted(long long count, const std::string& what) {
-    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+// The work of every search: its calls of place, one a placement tried.
+std::string placements(long long tests) {
+    return compare::counted(tests, "placement tried", "placements tried");
 }
 
 std::string board(const std::vector<int>& columns) {
@@ -218,18 +218,18 @@ compare::Outcome judge(const Report& report, const Census& reference) {
 compare::Outcome runRecursive(int n, const Census& reference) {
     std::vector<int> x(static_cast<size_t>(n) + 1, 0);
     size_t before = compare::printed().size();
-    compare::watch(two_ways::nQueenRec);
+    compare::watch(two_ways::place);
     two_ways::nQueenRec(x.data(), 1, n);
-    long long calls = compare::calls();
+    long long tests = compare::calls();
     Report report = readReport(compare::printed().substr(before));
     compare::Outcome outcome = judge(report, reference);
-    long long placements = reference.partialBoards * n;
-    if (outcome.agrees && report.traceLines != placements) {
-        outcome.verdict = "differs: its trace should have " + std::to_string(placements) +
+    long long tried = reference.partialBoards * n;
+    if (outcome.agrees && report.traceLines != tried) {
+        outcome.verdict = "differs: its trace should have " + std::to_string(tried) +
                           " lines, one a placement tried";
         outcome.agrees = false;
     }
-    outcome.work = counted(calls, "call") + ", " + counted(report.traceLines, "trace line");
+    outcome.work = placements(tests);
     return outcome;
 }
 
@@ -240,7 +240,7 @@ compare::Outcome runIterative(int n, const Census& reference) {
     two_ways::nQNoRec(x.data(), n);
     long long tests = compare::calls();
     compare::Outcome outcome = judge(readReport(compare::printed().substr(before)), reference);
-    outcome.work = counted(tests, "place test");
+    outcome.work = placements(tests);
     return outcome;
 }
 
@@ -267,8 +267,113 @@ compare::Outcome runSpacing(int n) {
         outcome.verdict = exists ? "differs: one queen alone is spaced" : "agrees";
         outcome.agrees = !exists;
     }
-    outcome.work = counted(tests, "place test");
+    outcome.work = placements(tests);
     return outcome;
+}
+
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h): what the debugger reads in each program, and the
+// steps made of it.
+
+// The search tree of a queens search: a node per call of place, the test of
+// one placement, read where place returns: the row and column of the queen
+// placed, and for a rejection the queen of the earlier row that it clashes
+// with. Each return of place is one reason (reasons lists them in the
+// order of the returns); the placement of a queen in the last row that
+// passes completes a board.
+void buildQueens(int n, const std::vector<compare::Record>& records, compare::Trace& trace,
+                 const std::vector<std::string>& reasons) {
+    std::vector<long long> open;  // the step of the queen standing in each row above
+    std::vector<long long> columns;
+    long long solutions = 0;
+    for (const compare::Record& record : records) {
+        long long row = record.number(0);
+        long long column = record.number(1);
+        if (row < 1 || row > n) {
+            continue;
+        }
+        open.resize(static_cast<size_t>(row) - 1, 0);
+        columns.resize(static_cast<size_t>(row) - 1, 0);
+        long long parent = row > 1 ? open.back() : 0;
+        std::string label = "row " + std::to_string(row) + " col " + std::to_string(column);
+        std::vector<compare::Value> values = {compare::text("label", label),
+                                              compare::number("row", row),
+                                              compare::number("col", column)};
+        std::string line = label + ": ";
+        std::string outcome = "deeper";
+        if (record.event == "free") {
+            columns.push_back(column);
+            if (row == n) {
+                outcome = "best";
+                solutions++;
+                std::string text = board(std::vector<int>(columns.begin(), columns.end()));
+                line += "safe: solution " + std::to_string(solutions) + ", " + text;
+                values.push_back(compare::number("solution", solutions));
+                values.push_back(compare::text("board", text));
+            } else {
+                line += "safe: deeper";
+            }
+        } else {
+            size_t which = static_cast<size_t>(record.event[0] - '0');
+            std::string reason = (which < reasons.size() ? reasons[which] : "clashes") +
+                                 " the queen of row " + std::to_string(record.number(2)) +
+                                 " (col " + std::to_string(record.number(3)) + ")";
+            outcome = "cut";
+            line += "cut, " + reason;
+            values.push_back(compare::text("reason", reason));
+        }
+        values.push_back(compare::text("outcome", outcome));
+        values.push_back(compare::truth("visited", true));
+        long long step = trace.add("node", static_cast<int>(row - 1), parent, line, values);
+        if (record.event == "free") {
+            open.push_back(step);
+        }
+    }
+}
+
+void buildTwoWays(const int& n, const std::vector<compare::Record>& records,
+                  compare::Trace& trace) {
+    buildQueens(n, records, trace,
+                {"attacked along its column by", "attacked along a diagonal by"});
+}
+
+void buildSpacing(const int& n, const std::vector<compare::Record>& records,
+                  compare::Trace& trace) {
+    std::string apart = std::to_string(spacing::MIN_DISTANCE);
+    buildQueens(n, records, trace,
+                {"attacked along its column by", "attacked along a diagonal by",
+                 "fewer than " + apart + " columns from", "fewer than " + apart + " rows from"});
+}
+
+// The probes of one place function: its accepting return, and each
+// rejecting return (its event the index of its reason: "0", "1", ...),
+// which reads the queen of the earlier row i as well.
+std::vector<compare::Probe> placeProbes(const std::string& function,
+                                        const std::vector<std::string>& rejections) {
+    std::vector<compare::Probe> probes = {{"free", function, "return 1;", {"j", "x[j]"}}};
+    for (size_t k = 0; k < rejections.size(); k++) {
+        probes.push_back({std::to_string(k), function, rejections[k], {"j", "x[j]", "i", "x[i]"}});
+    }
+    return probes;
+}
+
+std::vector<compare::Tracer> tracers(const int& n) {
+    // Both searches of queens_two_ways share its place: one tracer serves
+    // both rows.
+    compare::Tracer twoWays = compare::tracer(
+        "queens_two_ways", "tree", placeProbes("two_ways::place", {"return 0;", "return 0;"}),
+        buildTwoWays, n);
+    twoWays.probes[2].occurrence = 2;  // the diagonal's is the second "return 0;" of place
+    compare::Tracer spaced = compare::tracer(
+        "queens_spacing_scan", "tree",
+        placeProbes("spacing::place", {"// same column", "// same diagonal", "// columns too close",
+                                       "// rows too close"}),
+        buildSpacing, n);
+    for (compare::Tracer* tracer : {&twoWays, &spaced}) {
+        tracer->recordsPerStep = 1;
+        tracer->stepsCountWork = true;
+    }
+    return {twoWays, spaced};
 }
 
 // The list of methods for an instance, handed to use with the table's
@@ -293,7 +398,7 @@ int withMethods(const int& n, const compare::MethodsUse& use) {
                           "; reference: bitmask search, " +
                           solutions(reference.solutions, reference.first) +
                           "; spaced queens fit on a board of 1 only";
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(n));
 }
 
 // ---------------------------------------------------------------------------

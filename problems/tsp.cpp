@@ -119,11 +119,11 @@ compare::Outcome runBacktrack(const Instance& instance, long long reference) {
     path[0] = 0;
     compare::watch(tsp::backtrack);
     tsp::backtrack(0, 1, 0, path);
-    long long calls = compare::calls();
+    long long nodes = compare::calls();  // one call a node of the search tree
 
     std::vector<int> tour(tsp::bestPath, tsp::bestPath + instance.n);
     outcome.answer = describe(tour, tsp::bestCost);
-    outcome.work = compare::counted(calls, "call", "calls");
+    outcome.work = compare::counted(nodes, "node visited", "nodes visited");
     long long length = 0;
     for (size_t k = 0; k < tour.size(); k++) {
         length += instance.dist[static_cast<size_t>(tour[k])]
@@ -141,6 +141,93 @@ compare::Outcome runBacktrack(const Instance& instance, long long reference) {
     return outcome;
 }
 
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h): what the debugger reads in the program, and the
+// steps made of it.
+
+// The search tree of tsp_backtrack: a node per call of backtrack (read at
+// its entry: the city just added, how many are on the path, the length so
+// far), and at each complete path the tour's length with the road back to
+// city 0 and the best so far. The method cuts nothing on its length: a
+// city already on the path is no branch of the node, so every node is
+// entered and every leaf is a whole tour.
+void buildTour(const Instance& instance, const std::vector<compare::Record>& records,
+               compare::Trace& trace) {
+    struct Open {
+        long long step;
+        long long city;
+    };
+    std::vector<Open> path;
+    long long leaf = 0;  // the step of the complete path whose tour is being closed
+    std::string leafLine;
+    for (const compare::Record& record : records) {
+        if (record.event == "enter") {
+            long long city = record.number(0);
+            long long count = record.number(1);
+            long long length = record.number(2);
+            while (!path.empty() && static_cast<long long>(path.size()) >= count) {
+                path.pop_back();
+            }
+            long long parent = path.empty() ? 0 : path.back().step;
+            std::string label = path.empty() ? "root" : "city " + std::to_string(city);
+            std::string line =
+                (path.empty() ? "root: city " + std::to_string(city) + ", " : label + " next: ") +
+                "length " + std::to_string(length);
+            bool complete = count >= instance.n;
+            std::vector<compare::Value> values = {
+                compare::text("label", label), compare::number("city", city),
+                compare::number("length", length),
+                compare::text("outcome", complete ? "leaf" : "deeper"),
+                compare::truth("visited", true)};
+            long long step = trace.add("node", static_cast<int>(count - 1), parent,
+                                       line + (complete ? ": leaf" : ": deeper"), values);
+            path.push_back({step, city});
+            leaf = complete ? step : 0;
+            leafLine = line;
+        } else if (record.event == "tour" && leaf > 0) {
+            long long tour = record.number(0);
+            long long best = record.number(1);
+            std::string cities;
+            for (const Open& node : path) {
+                cities += std::to_string(node.city) + " ";
+            }
+            cities += "0";
+            compare::Step& step = trace.steps[static_cast<size_t>(leaf - 1)];
+            step.text = leafLine + "; back to 0: tour " + cities + ", length " +
+                        std::to_string(tour) + ": ";
+            bool better = tour < best;
+            if (better) {
+                step.text += "a new best";
+            } else if (tour == best) {
+                step.text += "leaf, as short as the best so far " + std::to_string(best) +
+                             ": the first found is kept";
+            } else {
+                step.text += "leaf, longer than the best so far " + std::to_string(best);
+            }
+            for (compare::Value& value : step.values) {
+                if (value.name == "outcome") {
+                    value = compare::text("outcome", better ? "best" : "leaf");
+                }
+            }
+            step.values.push_back(compare::text("tour", cities));
+            step.values.push_back(compare::number("tour_length", tour));
+            if (best != INT_MAX) {
+                step.values.push_back(compare::number("best", best));
+            }
+            leaf = 0;
+        }
+    }
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    return {
+        compare::tracer("tsp_backtrack", "tree",
+                        {{"enter", "tsp::backtrack", "", {"currentCity", "count", "cost"}},
+                         {"tour", "tsp::backtrack", "if (cost < bestCost)", {"cost", "bestCost"}}},
+                        buildTour, instance),
+    };
+}
+
 // The list of methods for an instance, handed to use with the table's
 // heading.
 int withMethods(const Instance& instance, const compare::MethodsUse& use) {
@@ -155,7 +242,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     std::string heading = "tsp: " + std::to_string(instance.n) +
                           (instance.n == 1 ? " city" : " cities") +
                           "; reference: every tour enumerated, " + describe(best, reference);
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(instance));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the traces on generated instances: the node lines of the nodes a
 search visits are as many as its work figure, and its last new-best line
-holds the value it reports (0 when it finds none); the merges, cells,
+holds the value it reports (0 when it finds none); the solution lines of a
+queens search are its solutions, the first one first; the merges, cells,
 groups and choices of the other methods are as many as their work figures,
 and the merges link up into one tree.
 
@@ -28,12 +29,65 @@ def knapsack_instances(rng):
     yield "6\n3 5\n3 5\n3 5\n2 0\n"
 
 
-# problem: (instances, {method: check its new-best lines against the answer})
+def cargo_instances(rng):
+    for _ in range(5):
+        capacity = rng.randint(0, 25)
+        boxes = [rng.randint(0, 9) for _ in range(rng.randint(0, 7))]
+        yield "%d\n%s\n" % (capacity, " ".join(map(str, boxes)))
+    # Two choices that fill the container, and weightless boxes.
+    yield "10\n4 6 10 0\n"
+    yield "0\n0 0 3\n"
+
+
+def tsp_instances(rng):
+    for _ in range(5):
+        n = rng.randint(1, 4)
+        rows = [" ".join(str(rng.randint(0, 9)) for _ in range(n)) for _ in range(n)]
+        yield "%d\n%s\n" % (n, "\n".join(rows))
+    # Every tour equally long.
+    yield "4\n0 1 1 1\n1 0 1 1\n1 1 0 1\n1 1 1 0\n"
+
+
+def queens_instances(rng):
+    del rng
+    for n in range(1, 7):
+        yield "%d\n" % n
+
+
+def solutions_found(steps, answer):
+    """The solution lines of a queens search against its answer: "2
+    solutions, first 2 4 1 3", "1 solution: 1", "no solution", "a spaced
+    board: 1"."""
+    found = [step["values"] for step in steps if step["values"].get("outcome") == "best"]
+    if answer.startswith("no "):
+        count, first = 0, None
+    else:
+        count = leading_number(answer) or 1
+        first = re.split(r": |first ", answer)[-1]
+    if len(found) != count:
+        return "%d solution lines" % len(found)
+    if found and found[0]["board"] != first:
+        return "the first solution line is %r" % found[0]["board"]
+    return None
+
+
+# problem: (instances, {method: how its new-best lines are checked against the
+# answer: the value that the last one holds, a function of the steps and the
+# answer, or None for no check})
 CASES = {
     "knapsack": (knapsack_instances, {
-        "knapsack_backtrack": True,
-        "knapsack_best_first": False,
-        "knapsack_breadth_first": True,
+        "knapsack_backtrack": "value",
+        "knapsack_best_first": None,
+        "knapsack_breadth_first": "value",
+    }),
+    "cargo": (cargo_instances, {
+        "cargo_fill_global": "load",
+        "cargo_fill_param": "load",
+    }),
+    "tsp": (tsp_instances, {"tsp_backtrack": "tour_length"}),
+    "queens": (queens_instances, {
+        "queens_two_ways": solutions_found,
+        "queens_spacing_scan": solutions_found,
     }),
 }
 
@@ -139,10 +193,17 @@ def check(folder, problem, instance, method, best_check, failures):
         work = leading_number(row["work"])
         if work != len(visited) or trace["omitted"] != 0:
             failures.append("%s: %d node lines of visits, work %r" % (where, len(visited), row["work"]))
+        if callable(best_check):
+            wrong = best_check(trace["steps"], row["answer"])
+            if wrong:
+                failures.append("%s: %s, the answer is %r" % (where, wrong, row["answer"]))
+            continue
+        if best_check is None:
+            continue
         best = [step for step in trace["steps"] if step["values"].get("outcome") == "best"]
         # No new best: the search ends with the value it starts from, 0.
-        last = best[-1]["values"]["value"] if best else 0
-        if best_check and last != answer_value(row["answer"]):
+        last = best[-1]["values"][best_check] if best else 0
+        if last != answer_value(row["answer"]):
             failures.append("%s: the last new best is not the answer %r" % (where, row["answer"]))
 
 
