@@ -11,6 +11,7 @@
 //
 // Cost of the reference: O(n^3) time and O(n^2) space for order n.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -182,6 +183,127 @@ compare::Outcome runTriple(const Instance& instance, const std::vector<long long
     return outcome;
 }
 
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h).
+
+// A block of order n as rows: "[1 2; 3 4]".
+std::string blockText(const std::vector<long long>& entries, size_t n) {
+    std::string text = "[";
+    for (size_t k = 0; k < entries.size(); k++) {
+        text += (k == 0 ? "" : k % n == 0 ? "; " : " ") + std::to_string(entries[k]);
+    }
+    return text + "]";
+}
+
+// strassen_blocks: each call of sMM as it is entered (its order and, for a
+// base case, its 2 x 2 operands), and the seven products and the result
+// of each base case as getResult forms them.
+void buildBlocks(const Instance&, const std::vector<compare::Record>& records,
+                 compare::Trace& trace) {
+    std::vector<long long> open;  // the open call's step at each depth
+    std::vector<int> made(1, 0);  // the block products of each step so far
+    for (const compare::Record& record : records) {
+        const size_t depth = static_cast<size_t>(std::max<long long>(record.number(0), 1));
+        if (record.event == "call") {
+            const long long order = record.number(1);
+            open.resize(depth - 1);
+            const long long parent = open.empty() ? 0 : open.back();
+            std::string label;
+            if (order == 2) {
+                label = blockText(record.numbers(2), 2) + " x " + blockText(record.numbers(3), 2);
+            } else {
+                label = parent == 0 ? "A x B" : "block product";
+            }
+            if (parent != 0) {
+                made[static_cast<size_t>(parent)]++;
+                label = std::to_string(made[static_cast<size_t>(parent)]) + " of 8: " + label;
+            }
+            const long long step =
+                trace.add("node", static_cast<int>(depth) - 1, parent,
+                          label + ", order " + std::to_string(order) +
+                              (order == 2 ? ": seven products" : ": eight block products"),
+                          {compare::text("label", label), compare::number("order", order),
+                           compare::text("outcome", order == 2 ? "leaf" : "deeper")});
+            open.push_back(step);
+            made.resize(static_cast<size_t>(step) + 1, 0);
+        } else if (record.event == "products" && !open.empty()) {
+            // Read at the last element's line: the other three are stored,
+            // the last is the line's sum.
+            compare::Step& node = trace.steps[static_cast<size_t>(open.back()) - 1];
+            std::vector<long long> products;
+            for (size_t k = 0; k < 7; k++) {
+                products.push_back(record.number(k + 1));
+            }
+            std::string list;
+            for (size_t k = 0; k < products.size(); k++) {
+                list += (k == 0 ? " " : ", ") + std::string("p") + std::to_string(k + 1) + " " +
+                        std::to_string(products[k]);
+            }
+            std::vector<long long> result = record.numbers(8);
+            result.push_back(record.number(9));
+            const std::string text = blockText(result, 2);
+            node.text += list + ": " + text;
+            node.values.push_back(compare::numbers("products", products));
+            node.values.push_back(compare::text("result", text));
+        }
+    }
+}
+
+// naive_matmul_count: each multiplication, read where the loop adds it to
+// its element (the element's sum so far, the two factors).
+void buildTriple(const Instance& instance, const std::vector<compare::Record>& records,
+                 compare::Trace& trace) {
+    const size_t n = static_cast<size_t>(instance.n);
+    trace.hasGrid = true;
+    compare::Grid& grid = trace.grid;
+    for (size_t k = 0; k < n; k++) {
+        grid.rows.push_back("row " + std::to_string(k + 1));
+        grid.columns.push_back(std::to_string(k + 1));
+    }
+    grid.cells.assign(n, std::vector<long long>(n, 0));
+    for (const compare::Record& record : records) {
+        const long long i = record.number(0);
+        const long long j = record.number(1);
+        const long long k = record.number(2);
+        const long long left = record.number(3);
+        const long long right = record.number(4);
+        const long long sum = record.number(5) + left * right;
+        if (i >= 0 && j >= 0 && static_cast<size_t>(i) < n && static_cast<size_t>(j) < n) {
+            grid.cells[static_cast<size_t>(i)][static_cast<size_t>(j)] = sum;
+        }
+        auto at = [](long long r, long long c) {
+            return "[" + std::to_string(r + 1) + "][" + std::to_string(c + 1) + "]";
+        };
+        trace.add("cell", 0, 0,
+                  "C" + at(i, j) + " += A" + at(i, k) + " x B" + at(k, j) + " = " +
+                      std::to_string(left) + " x " + std::to_string(right) + ": " +
+                      std::to_string(sum),
+                  {compare::number("row", i), compare::number("col", j),
+                   compare::number("value", sum), compare::number("k", k)});
+    }
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    std::vector<compare::Tracer> made = {
+        compare::tracer("strassen_blocks", "recursion",
+                        {{"call", "blocks::sMM", "", {"$depth", "length", "*a@4", "*b@4"}},
+                         {"products",
+                          "blocks::getResult",
+                          "result[3] = p5 + p1 - p3 - p7;",
+                          {"$depth", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "*result@3",
+                           "p5 + p1 - p3 - p7"}}},
+                        buildBlocks, instance),
+        compare::tracer("naive_matmul_count", "grid",
+                        {{"multiplication",
+                          "triple::multiplyCounting",
+                          "result[i][j] = result[i][j] + matrix1[i][k] * matrix2[k][j];",
+                          {"i", "j", "k", "matrix1[i][k]", "matrix2[k][j]", "result[i][j]"}}},
+                        buildTriple, instance),
+    };
+    made[1].recordsPerStep = 1;
+    return made;
+}
+
 }  // namespace
 
 // The fuzz target of the reader includes this file without its main.
@@ -207,6 +329,6 @@ int main(int argc, char** argv) {
                           "; reference: triple loop in long long, " +
                           compare::counted(multiplications, "multiplication", "multiplications") +
                           ", " + describe(reference, instance.n);
-    return compare::runAll(heading, methods, options);
+    return compare::runAll(heading, methods, options, tracers(instance));
 }
 #endif
