@@ -31,8 +31,8 @@ const compare::Problem problem = {
     "16 MiB of text. An answer 'k:i' says key k is at position i (from 0), 'k:i..j'\n"
     "that it fills positions i to j, 'k:(i,j)' that it is absent and its\n"
     "neighbours are at i and j (-1: none), and 'k:-1' that it was not found. The\n"
-    "work column counts the comparisons of the two bounds and the calls of the\n"
-    "recursive search.",
+    "work column counts the comparisons of the two bounds and the probes of the\n"
+    "recursive search (each a middle element compared with the key).",
     "# the sorted list, one value three times\n"
     "1 3 3 3 5 8 13\n"
     "# a run, the first and last value, below, above and between the values\n"
