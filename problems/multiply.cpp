@@ -184,7 +184,8 @@ compare::Outcome runSplit(const Instance& instance, const std::string& reference
 constexpr size_t GRID_PRODUCTS = 400;
 
 // decimal_string_product: each digit product as multiply adds it into its
-// column (read before the addition: the two digits and the column so far),
+// column (read before the addition: the two digits, their product and the
+// column so far),
 // then each step of the carry pass (read after the carry went up: the
 // column's sum and the next column's).
 void buildLonghand(const Instance& instance, const std::vector<compare::Record>& records,
@@ -218,7 +219,7 @@ void buildLonghand(const Instance& instance, const std::vector<compare::Record>&
             const long long digitA = record.number(2);
             const long long digitB = record.number(3);
             const long long before = record.number(4);
-            const long long product = digitA * digitB;
+            const long long product = record.number(5);
             if (trace.hasGrid && i >= 0 && static_cast<size_t>(i) < lenA && i + j >= 0 &&
                 static_cast<size_t>(i + j) < columns) {
                 grid.cells[static_cast<size_t>(i)][static_cast<size_t>(column(i + j))] = product;
@@ -328,7 +329,8 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
             {{"product",
               "longhand::multiply",
               "arr[i + j] += (a[lenA - 1 - i] - '0') * (b[lenB - 1 - j] - '0');",
-              {"i", "j", "a[lenA - 1 - i] - '0'", "b[lenB - 1 - j] - '0'", "arr[i + j]"}},
+              {"i", "j", "a[lenA - 1 - i] - '0'", "b[lenB - 1 - j] - '0'", "arr[i + j]",
+               "(a[lenA - 1 - i] - '0') * (b[lenB - 1 - j] - '0')"}},
              {"carry", "longhand::multiply", "arr[m] %= 10;", {"m", "arr[m]", "arr[m + 1]"}}},
             buildLonghand, instance),
         compare::tracer(
