@@ -268,13 +268,12 @@ std::string whole(double value) {
 }
 
 // karatsuba_split: each call of bigdataride as it is entered (its factors
-// and digit count), and, for a call that splits, the line that combines
-// its three products (read there: the half h and the products returned by
-// its three calls, which are those calls' results).
+// and digit count), then, at the line that returns, a base case's product,
+// or for a call that splits, the three products its calls returned and
+// the result it combines from them.
 void buildSplit(const Instance&, const std::vector<compare::Record>& records,
                 compare::Trace& trace) {
-    std::vector<long long> open;                      // the open call's step at each depth
-    std::vector<std::vector<long long>> children(1);  // of each step
+    std::vector<long long> open;  // the open call's step at each depth
     for (const compare::Record& record : records) {
         const size_t depth = static_cast<size_t>(std::max<long long>(record.number(0), 1));
         if (record.event == "call") {
@@ -284,7 +283,6 @@ void buildSplit(const Instance&, const std::vector<compare::Record>& records,
             open.resize(depth - 1);
             const long long parent = open.empty() ? 0 : open.back();
             const std::string label = std::to_string(x) + " x " + std::to_string(y);
-            // A base case multiplies; its result is read in its caller.
             std::string line =
                 label + ": n = " + std::to_string(n) + (n == 1 ? ", multiplied" : "");
             std::vector<compare::Value> values = {
@@ -293,8 +291,14 @@ void buildSplit(const Instance&, const std::vector<compare::Record>& records,
             const long long step =
                 trace.add("node", static_cast<int>(depth) - 1, parent, line, values);
             open.push_back(step);
-            children.resize(static_cast<size_t>(step) + 1);
-            children[static_cast<size_t>(parent)].push_back(step);
+        } else if (record.event == "base" && depth <= open.size()) {
+            compare::Step& node = trace.steps[static_cast<size_t>(open[depth - 1]) - 1];
+            const double result = record.real(1);
+            const size_t base = node.text.find(": n = 1, multiplied");
+            if (base != std::string::npos) {
+                node.text.insert(base, " = " + whole(result));
+            }
+            node.values.push_back({"result", whole(result)});
         } else if (record.event == "combine" && depth <= open.size()) {
             const long long step = open[depth - 1];
             const long long h = record.number(1);
@@ -308,16 +312,6 @@ void buildSplit(const Instance&, const std::vector<compare::Record>& records,
                         ", split at 10^" + std::to_string(h) + ": ac " + whole(ac) + ", bd " +
                         whole(bd) + ", (a + b)(c + d) " + whole(abcd);
             node.values.push_back({"result", whole(result)});
-            const double products[3] = {ac, bd, abcd};
-            const std::vector<long long>& three = children[static_cast<size_t>(step)];
-            for (size_t k = 0; k < three.size() && k < 3; k++) {
-                compare::Step& child = trace.steps[static_cast<size_t>(three[k]) - 1];
-                const size_t base = child.text.find(": n = 1, multiplied");
-                if (base != std::string::npos) {
-                    child.text.insert(base, " = " + whole(products[k]));
-                    child.values.push_back({"result", whole(products[k])});
-                }
-            }
         }
     }
 }
@@ -336,6 +330,10 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
         compare::tracer(
             "karatsuba_split", "recursion",
             {{"call", "split::bigdataride", "", {"$depth", "x", "y", "n"}},
+             {"base",
+              "split::bigdataride",
+              "return static_cast<double>(y) * static_cast<double>(x);",
+              {"$depth", "static_cast<double>(y) * static_cast<double>(x)"}},
              {"combine",
               "split::bigdataride",
               "return pow(10.0, h) * middle + high + bd;",
