@@ -11,6 +11,7 @@
 //
 // Cost of the reference: O(n^3) time and O(n^2) space for order n.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -183,6 +184,135 @@ compare::Outcome runTriple(const Instance& instance, const std::vector<long long
     return outcome;
 }
 
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h).
+
+// A block of order n as rows: "[1 2; 3 4]".
+std::string blockText(const std::vector<long long>& entries, size_t n) {
+    std::string text = "[";
+    for (size_t k = 0; k < entries.size(); k++) {
+        text += (k == 0 ? "" : k % n == 0 ? "; " : " ") + std::to_string(entries[k]);
+    }
+    return text + "]";
+}
+
+// strassen_blocks: each call of sMM as it is entered (its order), and the
+// operands, the seven products and the result of each base case as
+// getResult forms them.
+void buildBlocks(const Instance&, const std::vector<compare::Record>& records,
+                 compare::Trace& trace) {
+    std::vector<long long> open;         // the open call's step at each depth
+    std::vector<int> made(1, 0);         // the block products of each step so far
+    std::vector<std::string> places(1);  // "3 of 8: " for each step but the first
+    for (const compare::Record& record : records) {
+        const size_t depth = static_cast<size_t>(std::max<long long>(record.number(0), 1));
+        if (record.event == "call") {
+            const long long order = record.number(1);
+            open.resize(depth - 1);
+            const long long parent = open.empty() ? 0 : open.back();
+            std::string place;
+            if (parent != 0) {
+                made[static_cast<size_t>(parent)]++;
+                place = std::to_string(made[static_cast<size_t>(parent)]) + " of 8: ";
+            }
+            // A base case's operands are read with its products.
+            const std::string label = place + (parent == 0 ? "A x B" : "block product");
+            const long long step =
+                trace.add("node", static_cast<int>(depth) - 1, parent,
+                          label + ", order " + std::to_string(order) +
+                              (order == 2 ? "" : ": eight block products"),
+                          {compare::text("label", label), compare::number("order", order),
+                           compare::text("outcome", order == 2 ? "leaf" : "deeper")});
+            open.push_back(step);
+            made.resize(static_cast<size_t>(step) + 1, 0);
+            places.resize(static_cast<size_t>(step) + 1);
+            places[static_cast<size_t>(step)] = place;
+        } else if (record.event == "products" && !open.empty()) {
+            // Read in getResult at the last element's line: the operands,
+            // the seven products, the three elements stored and the last
+            // one's sum.
+            compare::Step& node = trace.steps[static_cast<size_t>(open.back()) - 1];
+            std::vector<long long> a;
+            std::vector<long long> b;
+            std::vector<long long> products;
+            for (size_t k = 0; k < 4; k++) {
+                a.push_back(record.number(k + 1));
+                b.push_back(record.number(k + 5));
+            }
+            std::string list;
+            for (size_t k = 0; k < 7; k++) {
+                products.push_back(record.number(k + 9));
+                list += (k == 0 ? " " : ", ") + std::string("p") + std::to_string(k + 1) + " " +
+                        std::to_string(products[k]);
+            }
+            std::vector<long long> result = record.numbers(16);
+            result.push_back(record.number(17));
+            const std::string label = places[static_cast<size_t>(open.back())] + blockText(a, 2) +
+                                      " x " + blockText(b, 2);
+            const std::string text = blockText(result, 2);
+            node.text = label + ", order 2: seven products" + list + ": " + text;
+            node.values[0] = compare::text("label", label);
+            node.values.push_back(compare::numbers("products", products));
+            node.values.push_back(compare::text("result", text));
+        }
+    }
+}
+
+// naive_matmul_count: each multiplication, read where the loop adds it to
+// its element (the element's sum so far, the two factors).
+void buildTriple(const Instance& instance, const std::vector<compare::Record>& records,
+                 compare::Trace& trace) {
+    const size_t n = static_cast<size_t>(instance.n);
+    trace.hasGrid = true;
+    compare::Grid& grid = trace.grid;
+    for (size_t k = 0; k < n; k++) {
+        grid.rows.push_back("row " + std::to_string(k + 1));
+        grid.columns.push_back(std::to_string(k + 1));
+    }
+    grid.cells.assign(n, std::vector<long long>(n, 0));
+    for (const compare::Record& record : records) {
+        const long long i = record.number(0);
+        const long long j = record.number(1);
+        const long long k = record.number(2);
+        const long long left = record.number(3);
+        const long long right = record.number(4);
+        const long long sum = record.number(5) + left * right;
+        if (i >= 0 && j >= 0 && static_cast<size_t>(i) < n && static_cast<size_t>(j) < n) {
+            grid.cells[static_cast<size_t>(i)][static_cast<size_t>(j)] = sum;
+        }
+        auto at = [](long long r, long long c) {
+            return "[" + std::to_string(r + 1) + "][" + std::to_string(c + 1) + "]";
+        };
+        trace.add("cell", 0, 0,
+                  "C" + at(i, j) + " += A" + at(i, k) + " x B" + at(k, j) + " = " +
+                      std::to_string(left) + " x " + std::to_string(right) + ": " +
+                      std::to_string(sum),
+                  {compare::number("row", i), compare::number("col", j),
+                   compare::number("value", sum), compare::number("k", k)});
+    }
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    std::vector<compare::Tracer> made = {
+        compare::tracer("strassen_blocks", "recursion",
+                        {{"call", "blocks::sMM", "", {"$depth", "length"}},
+                         {"products",
+                          "blocks::getResult",
+                          "result[3] = p5 + p1 - p3 - p7;",
+                          {"$depth", "a11", "a12", "a21", "a22", "b11", "b12", "b21", "b22", "p1",
+                           "p2", "p3", "p4", "p5", "p6", "p7", "*result@3", "p5 + p1 - p3 - p7"}}},
+                        buildBlocks, instance),
+        compare::tracer("naive_matmul_count", "grid",
+                        {{"multiplication",
+                          "triple::multiplyCounting",
+                          "result[i][j] = result[i][j] + matrix1[i][k] * matrix2[k][j];",
+                          {"i", "j", "k", "matrix1[i][k]", "matrix2[k][j]", "result[i][j]"}}},
+                        buildTriple, instance),
+    };
+    made[1].recordsPerStep = 1;
+    return made;
+}
+
 // The list of methods for an instance, handed to use with the table's
 // heading.
 int withMethods(const Instance& instance, const compare::MethodsUse& use) {
@@ -204,7 +334,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
                           "; reference: triple loop in long long, " +
                           compare::counted(multiplications, "multiplication", "multiplications") +
                           ", " + describe(reference, instance.n);
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(instance));
 }
 
 // ---------------------------------------------------------------------------

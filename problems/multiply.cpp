@@ -13,6 +13,7 @@
 // Cost of the reference: O(L1 L2) time and O(L1 + L2) space for factors of
 // L1 and L2 digits.
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -127,7 +128,7 @@ compare::Outcome runLonghand(const Instance& instance, const std::string& refere
     // One digit product for every pair of digits, leading zeros included.
     outcome.work = compare::counted(
         static_cast<long long>(instance.x.size()) * static_cast<long long>(instance.y.size()),
-        "digit product", "digit products");
+        "multiplication", "multiplications");
     return outcome;
 }
 
@@ -147,7 +148,12 @@ compare::Outcome runSplit(const Instance& instance, const std::string& reference
     compare::watch(split::bigdataride);
     double product = split::bigdataride(x, y, n);
     long long calls = compare::calls();
-    outcome.work = compare::counted(calls, "call", "calls") + " (n = " + std::to_string(n) + ")";
+    // Every call but a base case makes three calls, and a base case (one
+    // digit) makes the only multiplication of factors: of c calls, (2c + 1)
+    // / 3 are base cases. Multiplying by a power of ten only shifts.
+    outcome.work = compare::counted((2 * calls + 1) / 3, "multiplication", "multiplications") +
+                   " in " + compare::counted(calls, "call", "calls") +
+                   " (n = " + std::to_string(n) + ")";
 
     char text[64];
     snprintf(text, sizeof text, "%.0f", product);
@@ -173,6 +179,175 @@ compare::Outcome runSplit(const Instance& instance, const std::string& reference
     return outcome;
 }
 
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h).
+
+// Up to this many digit products the long multiplication's table of
+// columns goes with its trace (a row a digit of the first factor).
+constexpr size_t GRID_PRODUCTS = 400;
+
+// decimal_string_product: each digit product as multiply adds it into its
+// column (read before the addition: the two digits, their product and the
+// column so far),
+// then each step of the carry pass (read after the carry went up: the
+// column's sum and the next column's).
+void buildLonghand(const Instance& instance, const std::vector<compare::Record>& records,
+                   compare::Trace& trace) {
+    const size_t lenA = instance.x.size();
+    const size_t lenB = instance.y.size();
+    const size_t columns = lenA + lenB;
+    compare::Grid& grid = trace.grid;
+    trace.hasGrid = lenA * lenB <= GRID_PRODUCTS;
+    if (trace.hasGrid) {
+        // Row i holds the products of the first factor's digit of weight
+        // 10^i, the last row the digits after the carries; the columns run
+        // from the highest weight down to the units, as written by hand.
+        for (size_t i = 0; i < lenA; i++) {
+            grid.rows.push_back(std::string(1, instance.x[lenA - 1 - i]) + " (10^" +
+                                std::to_string(i) + ")");
+        }
+        grid.rows.push_back("carried");
+        for (size_t c = 0; c < columns; c++) {
+            grid.columns.push_back(std::to_string(columns - 1 - c));
+        }
+        grid.cells.assign(lenA + 1, std::vector<long long>(columns, 0));
+    }
+    auto column = [columns](long long weight) {
+        return static_cast<long long>(columns) - 1 - weight;
+    };
+    for (const compare::Record& record : records) {
+        if (record.event == "product") {
+            const long long i = record.number(0);
+            const long long j = record.number(1);
+            const long long digitA = record.number(2);
+            const long long digitB = record.number(3);
+            const long long before = record.number(4);
+            const long long product = record.number(5);
+            if (trace.hasGrid && i >= 0 && static_cast<size_t>(i) < lenA && i + j >= 0 &&
+                static_cast<size_t>(i + j) < columns) {
+                grid.cells[static_cast<size_t>(i)][static_cast<size_t>(column(i + j))] = product;
+            }
+            trace.add("cell", 0, 0,
+                      "row " + std::to_string(i) + ": " + std::to_string(digitA) + " x " +
+                          std::to_string(digitB) + " = " + std::to_string(product) +
+                          " into column " + std::to_string(i + j) + ", which holds " +
+                          std::to_string(before + product),
+                      {compare::number("row", i), compare::number("col", column(i + j)),
+                       compare::number("value", product), compare::number("column", i + j),
+                       compare::number("sum", before + product)});
+        } else if (record.event == "carry") {
+            const long long m = record.number(0);
+            const long long sum = record.number(1);
+            const long long next = record.number(2);
+            if (trace.hasGrid && m >= 0 && static_cast<size_t>(m + 1) < columns) {
+                grid.cells[lenA][static_cast<size_t>(column(m))] = sum % 10;
+                grid.cells[lenA][static_cast<size_t>(column(m + 1))] = next;
+            }
+            trace.add("cell", 0, 0,
+                      "carry at column " + std::to_string(m) + ": " + std::to_string(sum) +
+                          " leaves digit " + std::to_string(sum % 10) + " and carries " +
+                          std::to_string(sum / 10) + ", column " + std::to_string(m + 1) +
+                          " holds " + std::to_string(next),
+                      {compare::number("row", static_cast<long long>(lenA)),
+                       compare::number("col", column(m)), compare::number("value", sum % 10),
+                       compare::number("carry", sum / 10)});
+        }
+    }
+    // The loops' bounds: every pair of digits, and a carry from every column
+    // but the top one.
+    trace.footer.push_back(
+        compare::counted(static_cast<long long>(lenA), "digit", "digits") + " by " +
+        compare::counted(static_cast<long long>(lenB), "digit", "digits") + ": " +
+        compare::counted(static_cast<long long>(lenA * lenB), "digit product", "digit products") +
+        " and " +
+        compare::counted(static_cast<long long>(columns) - 1, "carry step", "carry steps") +
+        " in all");
+}
+
+std::string whole(double value) {
+    char text[64];
+    snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
+// karatsuba_split: each call of bigdataride as it is entered (its factors
+// and digit count), then, at the line that returns, a base case's product,
+// or for a call that splits, the three products its calls returned and
+// the result it combines from them.
+void buildSplit(const Instance&, const std::vector<compare::Record>& records,
+                compare::Trace& trace) {
+    std::vector<long long> open;  // the open call's step at each depth
+    for (const compare::Record& record : records) {
+        const size_t depth = static_cast<size_t>(std::max<long long>(record.number(0), 1));
+        if (record.event == "call") {
+            const long long x = record.number(1);
+            const long long y = record.number(2);
+            const long long n = record.number(3);
+            open.resize(depth - 1);
+            const long long parent = open.empty() ? 0 : open.back();
+            const std::string label = std::to_string(x) + " x " + std::to_string(y);
+            std::string line =
+                label + ": n = " + std::to_string(n) + (n == 1 ? ", multiplied" : "");
+            std::vector<compare::Value> values = {
+                compare::text("label", label), compare::number("n", n),
+                compare::text("outcome", n == 1 ? "leaf" : "deeper")};
+            const long long step =
+                trace.add("node", static_cast<int>(depth) - 1, parent, line, values);
+            open.push_back(step);
+        } else if (record.event == "base" && depth <= open.size()) {
+            compare::Step& node = trace.steps[static_cast<size_t>(open[depth - 1]) - 1];
+            const double result = record.real(1);
+            const size_t base = node.text.find(": n = 1, multiplied");
+            if (base != std::string::npos) {
+                node.text.insert(base, " = " + whole(result));
+            }
+            node.values.push_back({"result", whole(result)});
+        } else if (record.event == "combine" && depth <= open.size()) {
+            const long long step = open[depth - 1];
+            const long long h = record.number(1);
+            const double ac = record.real(2);
+            const double bd = record.real(3);
+            const double abcd = record.real(4);
+            const double result = record.real(5);
+            compare::Step& node = trace.steps[static_cast<size_t>(step) - 1];
+            const std::string label = node.text.substr(0, node.text.find(':'));
+            node.text = label + " = " + whole(result) + node.text.substr(label.size()) +
+                        ", split at 10^" + std::to_string(h) + ": ac " + whole(ac) + ", bd " +
+                        whole(bd) + ", (a + b)(c + d) " + whole(abcd);
+            node.values.push_back({"result", whole(result)});
+        }
+    }
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    std::vector<compare::Tracer> made = {
+        compare::tracer(
+            "decimal_string_product", "grid",
+            {{"product",
+              "longhand::multiply",
+              "arr[i + j] += (a[lenA - 1 - i] - '0') * (b[lenB - 1 - j] - '0');",
+              {"i", "j", "a[lenA - 1 - i] - '0'", "b[lenB - 1 - j] - '0'", "arr[i + j]",
+               "(a[lenA - 1 - i] - '0') * (b[lenB - 1 - j] - '0')"}},
+             {"carry", "longhand::multiply", "arr[m] %= 10;", {"m", "arr[m]", "arr[m + 1]"}}},
+            buildLonghand, instance),
+        compare::tracer(
+            "karatsuba_split", "recursion",
+            {{"call", "split::bigdataride", "", {"$depth", "x", "y", "n"}},
+             {"base",
+              "split::bigdataride",
+              "return static_cast<double>(y) * static_cast<double>(x);",
+              {"$depth", "static_cast<double>(y) * static_cast<double>(x)"}},
+             {"combine",
+              "split::bigdataride",
+              "return pow(10.0, h) * middle + high + bd;",
+              {"$depth", "h", "ac", "bd", "abcd", "pow(10.0, h) * middle + high + bd"}}},
+            buildSplit, instance),
+    };
+    made[0].recordsPerStep = 1;
+    made[1].recordsPerStep = 2;
+    return made;
+}
+
 // The list of methods for an instance, handed to use with the table's
 // heading.
 int withMethods(const Instance& instance, const compare::MethodsUse& use) {
@@ -192,7 +367,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
         compare::counted(static_cast<long long>(instance.x.size()), "digit", "digits") + " x " +
         compare::counted(static_cast<long long>(instance.y.size()), "digit", "digits") +
         "; reference: long multiplication carried at every step, " + shortened(reference);
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(instance));
 }
 
 // ---------------------------------------------------------------------------

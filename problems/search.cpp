@@ -32,8 +32,8 @@ const compare::Problem problem = {
     "16 MiB of text. An answer 'k:i' says key k is at position i (from 0), 'k:i..j'\n"
     "that it fills positions i to j, 'k:(i,j)' that it is absent and its\n"
     "neighbours are at i and j (-1: none), and 'k:-1' that it was not found. The\n"
-    "work column counts the comparisons of the two bounds and the calls of the\n"
-    "recursive search.",
+    "work column counts the comparisons of the two bounds and the probes of the\n"
+    "recursive search (each a middle element compared with the key).",
     "# the sorted list, one value three times\n"
     "1 3 3 3 5 8 13\n"
     "# a run, the first and last value, below, above and between the values\n"
@@ -273,8 +273,92 @@ compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& re
                                std::to_string(inner) + " inner, " + std::to_string(last) + " last)";
         }
     }
-    outcome.work = compare::counted(calls, "call", "calls");
+    // A call probes the middle of its range unless the range is empty, and
+    // the search of a missing key ends in exactly one such call.
+    const long long misses = static_cast<long long>(instance.keys.size()) - found;
+    outcome.work = compare::counted(calls - misses, "probe", "probes");
     return outcome;
+}
+
+// ---------------------------------------------------------------------------
+// Traces (compare_trace.h): each probe of a search, read in the search's own
+// frame where it compares the middle element with the key: the range low to
+// high, the middle and the value there. Where the search goes next follows
+// from that comparison; a range left empty ends the search of that key.
+
+// One probe of a key's search, and where the search goes after it.
+void addProbe(const Instance& instance, compare::Trace& trace, const compare::Record& record) {
+    const long long low = record.number(0);
+    const long long mid = record.number(1);
+    const long long high = record.number(2);
+    const long long key = record.number(3);
+    const long long value = record.number(4);
+    std::string line = "key " + std::to_string(key) + ": low " + std::to_string(low) + ", mid " +
+                       std::to_string(mid) + " (" + std::to_string(value) + "), high " +
+                       std::to_string(high) + ": ";
+    std::string outcome;
+    if (value == key) {
+        outcome = "found";
+        line += "found at " + std::to_string(mid);
+    } else {
+        const bool right = key > value;
+        outcome = right ? "right" : "left";
+        const long long nextLow = right ? mid + 1 : low;
+        const long long nextHigh = right ? high : mid - 1;
+        line += std::to_string(key) + (right ? " > " : " < ") + std::to_string(value) + ", " +
+                outcome + " to " + std::to_string(nextLow) + ".." + std::to_string(nextHigh);
+        if (nextLow > nextHigh) {
+            outcome = "missing";
+            line += ", empty: not found";
+        }
+    }
+    trace.add(
+        "probe", 0, 0, line,
+        {compare::number("low", low), compare::number("mid", mid), compare::number("high", high),
+         compare::number("key", key), compare::number("value", value),
+         compare::number("n", static_cast<long long>(instance.values.size())),
+         compare::text("outcome", outcome)});
+}
+
+void buildProbes(const Instance& instance, const std::vector<compare::Record>& records,
+                 compare::Trace& trace) {
+    for (const compare::Record& record : records) {
+        if (record.event == "probe") {
+            addProbe(instance, trace, record);
+        } else if (record.event == "run" && !trace.steps.empty()) {
+            // The search widened a key found to its whole run.
+            const long long first = record.number(0);
+            const long long last = record.number(1);
+            compare::Step& found = trace.steps.back();
+            if (first != last) {
+                found.text += ", its run is " + std::to_string(first) + ".." + std::to_string(last);
+            }
+            found.values.push_back(compare::number("first", first));
+            found.values.push_back(compare::number("last", last));
+        }
+    }
+}
+
+std::vector<compare::Tracer> tracers(const Instance& instance) {
+    std::vector<compare::Tracer> made = {
+        compare::untraced("std::lower_bound", "the library's bounds are not a course method"),
+        compare::tracer("bisect_neighbors", "probes",
+                        {{"probe",
+                          "neighbors::Search",
+                          "if (a[mid] == x)",
+                          {"start", "mid", "end", "x", "a[mid]"}},
+                         {"run", "neighbors::Search", "return;", {"*i", "*j"}}},
+                        buildProbes, instance),
+        compare::tracer("bisect_halving", "probes",
+                        {{"probe",
+                          "halving::RecursionHalfSearch",
+                          "if (a[middle] == key)",
+                          {"left", "middle", "right", "key", "a[middle]"}}},
+                        buildProbes, instance),
+    };
+    made[1].recordsPerStep = 2;
+    made[2].recordsPerStep = 1;
+    return made;
 }
 
 // The list of methods for an instance, handed to use with the table's
@@ -298,7 +382,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
         (instance.everyValue ? " (every distinct value)" : "") +
         "; reference: std::lower_bound and std::upper_bound; a call searches "
         "every key";
-    return use(heading, methods, {});
+    return use(heading, methods, tracers(instance));
 }
 
 // ---------------------------------------------------------------------------

@@ -4,11 +4,10 @@ search visits are as many as its work figure, and its last new-best line
 holds the value it reports (0 when it finds none); the solution lines of a
 queens search are its solutions, the first one first; the merges, cells,
 groups and choices of the other methods are as many as their work figures,
-and the merges link up into one tree.
-
-Run as: trace_property.py COMPARE_BIN_FOLDER. Each instance goes through
-the real tool, ./compare's compare_<problem>, with --trace-format json.
-"""
+and the merges link up into one tree. For the binary search and the
+products: the probes, base cases and multiplications of the trace add up
+to the work figure, and the binary search's last probe of each key gives
+its answer."""
 
 import json
 import os
@@ -207,6 +206,66 @@ def check(folder, problem, instance, method, best_check, failures):
             failures.append("%s: the last new best is not the answer %r" % (where, row["answer"]))
 
 
+def search_instances(rng):
+    for _ in range(4):
+        values = sorted(rng.randint(-5, 20) for _ in range(rng.randint(0, 12)))
+        keys = [rng.randint(-7, 22) for _ in range(rng.randint(1, 5))]
+        yield "%s\nkeys %s\n" % (" ".join(map(str, values)), " ".join(map(str, keys)))
+
+
+def multiply_instances(rng):
+    for _ in range(4):
+        yield "%d %d\n" % (rng.randint(0, 10 ** rng.randint(1, 9)), rng.randint(0, 99999))
+
+
+def matrix_instances(rng):
+    for order in (2, 2, 3, 4):
+        entries = [str(rng.randint(-9, 9)) for _ in range(2 * order * order)]
+        yield "%d\n%s\n" % (order, " ".join(entries))
+
+
+def halving_answer(steps):
+    """The answer each key's last probe gives: its middle when found, else -1."""
+    last = {}
+    for step in steps:
+        values = step["values"]
+        last[values["key"]] = values["mid"] if values["outcome"] == "found" else -1
+    return last
+
+
+# problem: (instances, {method: the work one step stands for})
+WEIGHED = {
+    "search": (search_instances, {"bisect_halving": lambda step: 1}),
+    "multiply": (multiply_instances, {
+        "karatsuba_split": lambda step: step["values"]["outcome"] == "leaf",
+        "decimal_string_product": lambda step: step["text"].startswith("row "),
+    }),
+    "matrix": (matrix_instances, {
+        "strassen_blocks": lambda step: len(step["values"].get("products", [])),
+        "naive_matmul_count": lambda step: 1,
+    }),
+}
+
+
+def check_weighed(folder, problem, instance, method, weight, failures):
+    """The steps' work adds up to the work figure; the halving search's last
+    probe of each key gives its answer."""
+    document, where = run_traced(folder, problem, instance, method, failures)
+    if document is None:
+        return
+    for trace in document["traces"]:
+        row = document["rows"][trace["row"]]
+        if trace["note"]:
+            continue
+        work = sum(int(weight(step)) for step in trace["steps"])
+        if work != leading_number(row["work"]) or trace["omitted"] != 0:
+            failures.append("%s: steps worth %d, work %r" % (where, work, row["work"]))
+        if method == "bisect_halving":
+            answers = dict(tuple(map(int, part.split(":"))) for part in row["answer"].split())
+            if any(answers[key] != index for key, index in halving_answer(trace["steps"]).items()):
+                failures.append("%s: the last probes do not give %r" % (where, row["answer"]))
+
+
 def main():
     folder = sys.argv[1]
     rng = random.Random(20)
@@ -221,6 +280,11 @@ def main():
         for instance in instances(rng):
             check_counted(folder, problem, instance, kind, failures)
             runs += 1
+    for problem, (instances, methods) in WEIGHED.items():
+        for instance in instances(rng):
+            for method, weight in methods.items():
+                check_weighed(folder, problem, instance, method, weight, failures)
+                runs += 1
     for failure in failures:
         print(failure)
     print("%d traces checked, %d failures" % (runs, len(failures)))
