@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Checks the traces of the searches on generated instances: the node lines
-of the nodes a search visits are as many as its work figure, and its last
-new-best line holds the value it reports (0 when it finds none).
+of the nodes a search visits are as many as its work figure ("N nodes
+visited"), those of the nodes its heap dropped as many as the figure's
+"D dropped", and its last new-best line holds the value it reports (0 when
+it finds none); the cell lines of a table are as many as its "N cells
+filled".
 
 Run as: trace_property.py COMPARE_BIN_FOLDER. Each instance goes through
 the real tool, ./compare's compare_<problem>, with --trace-format json.
@@ -24,11 +27,20 @@ def knapsack_instances(rng):
         yield "%d\n%s" % (capacity, "".join("%d %d\n" % item for item in items))
     # Ties everywhere, and an item with no value.
     yield "6\n3 5\n3 5\n3 5\n2 0\n"
+    # Within the table's 5 items and capacity 6, so that it runs too.
+    for _ in range(2):
+        items = [(rng.randint(0, 6), rng.randint(0, 12)) for _ in range(rng.randint(1, 5))]
+        yield "%d\n%s" % (rng.randint(0, 6), "".join("%d %d\n" % item for item in items))
+    # Fourteen items: the best-first heap of 6 drops nodes.
+    yield open(os.path.join(SOURCE, "instances", "knapsack-heap-drops.txt")).read()
 
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # problem: (instances, {method: check its new-best lines against the answer})
 CASES = {
     "knapsack": (knapsack_instances, {
+        "knapsack_dp_table": False,
         "knapsack_backtrack": True,
         "knapsack_best_first": False,
         "knapsack_breadth_first": True,
@@ -36,9 +48,14 @@ CASES = {
 }
 
 
-def leading_number(text):
-    match = re.match(r"(\d+) ", text)
-    return int(match.group(1)) if match else None
+def work_figures(text):
+    """(unit, count, dropped) of a work figure, or None when it has none."""
+    match = re.fullmatch(r"(\d+) (nodes? visited|cells? filled)(?:, (\d+) dropped by the full heap)?",
+                         text)
+    if not match:
+        return None
+    unit = "nodes" if match.group(2).startswith("node") else "cells"
+    return unit, int(match.group(1)), int(match.group(3) or 0)
 
 
 def answer_value(text):
@@ -53,6 +70,7 @@ def check(folder, problem, instance, method, best_check, failures):
     try:
         run = subprocess.run(
             [os.path.join(folder, "compare_" + problem), path, "--no-times", "--trace", method,
+             "--trace-limit", "100000",
              "--trace-format", "json"],
             capture_output=True, text=True, timeout=120)
     finally:
@@ -66,10 +84,23 @@ def check(folder, problem, instance, method, best_check, failures):
         row = document["rows"][trace["row"]]
         if trace["note"]:
             continue
-        visited = [step for step in trace["steps"] if step["values"].get("visited")]
-        work = leading_number(row["work"])
-        if work != len(visited) or trace["omitted"] != 0:
+        figures = work_figures(row["work"])
+        steps = trace["steps"]
+        if figures is None or trace["omitted"] != 0:
+            failures.append("%s: work %r, %s steps left out" % (where, row["work"], trace["omitted"]))
+            continue
+        unit, count, dropped = figures
+        if unit == "cells":
+            cells = [step for step in steps if step["kind"] == "cell"]
+            if count != len(cells):
+                failures.append("%s: %d cell lines, work %r" % (where, len(cells), row["work"]))
+            continue
+        visited = [step for step in steps if step["values"].get("visited")]
+        if count != len(visited):
             failures.append("%s: %d node lines of visits, work %r" % (where, len(visited), row["work"]))
+        lost = [step for step in steps if step["values"].get("outcome") == "dropped"]
+        if dropped != len(lost):
+            failures.append("%s: %d node lines dropped, work %r" % (where, len(lost), row["work"]))
         best = [step for step in trace["steps"] if step["values"].get("outcome") == "best"]
         # No new best: the search ends with the value it starts from, 0.
         last = best[-1]["values"]["value"] if best else 0
