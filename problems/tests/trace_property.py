@@ -4,7 +4,11 @@ of the nodes a search visits are as many as its work figure ("N nodes
 visited"), those of the nodes its heap dropped as many as the figure's
 "D dropped", and its last new-best line holds the value it reports (0 when
 it finds none); the cell lines of a table are as many as its "N cells
-filled".
+filled". A quicksort's work figure ("C comparisons, D calls deep") goes
+one call deeper than its deepest partition line (the calls on ranges of
+fewer than two values), and compares at least every value of each
+partition's range but the pivot with the pivot: exactly that for the scan
+behind a mark, which compares each once.
 
 Run as: trace_property.py COMPARE_BIN_FOLDER. Each instance goes through
 the real tool, ./compare's compare_<problem>, with --trace-format json.
@@ -35,6 +39,14 @@ def knapsack_instances(rng):
     yield open(os.path.join(SOURCE, "instances", "knapsack-heap-drops.txt")).read()
 
 
+def sort_instances(rng):
+    for _ in range(3):
+        n = rng.randint(2, 40)
+        yield " ".join(str(rng.randint(-5, 5)) for _ in range(n)) + "\n"
+    yield "sorted 30\n"
+    yield "7\n"
+
+
 SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # problem: (instances, {method: check its new-best lines against the answer})
@@ -45,11 +57,19 @@ CASES = {
         "knapsack_best_first": False,
         "knapsack_breadth_first": True,
     }),
+    "sort": (sort_instances, {
+        "quicksort_two_pointer": False,
+        "quicksort_mark_scan": False,
+        "quicksort_hole_fill": False,
+    }),
 }
 
 
 def work_figures(text):
-    """(unit, count, dropped) of a work figure, or None when it has none."""
+    """(unit, count, dropped or depth) of a work figure, or None when it has none."""
+    match = re.fullmatch(r"(\d+) comparisons?, (\d+) calls? deep", text)
+    if match:
+        return "comparisons", int(match.group(1)), int(match.group(2))
     match = re.fullmatch(r"(\d+) (nodes? visited|cells? filled)(?:, (\d+) dropped by the full heap)?",
                          text)
     if not match:
@@ -61,6 +81,17 @@ def work_figures(text):
 def answer_value(text):
     match = re.search(r"-?\d+", text)
     return int(match.group(0)) if match else None
+
+
+def check_partitions(where, method, steps, comparisons, deep, failures):
+    depths = [step["values"]["depth"] for step in steps]
+    if deep != (max(depths) + 1 if depths else 1):
+        failures.append("%s: %d calls deep, the deepest partition at depth %s"
+                        % (where, deep, max(depths) if depths else None))
+    others = sum(step["values"]["high"] - step["values"]["low"] for step in steps)
+    if comparisons < others or (method == "quicksort_mark_scan" and comparisons != others):
+        failures.append("%s: %d comparisons, %d values beside the pivots of its partitions"
+                        % (where, comparisons, others))
 
 
 def check(folder, problem, instance, method, best_check, failures):
@@ -90,6 +121,9 @@ def check(folder, problem, instance, method, best_check, failures):
             failures.append("%s: work %r, %s steps left out" % (where, row["work"], trace["omitted"]))
             continue
         unit, count, dropped = figures
+        if unit == "comparisons":
+            check_partitions(where, method, steps, count, dropped, failures)
+            continue
         if unit == "cells":
             cells = [step for step in steps if step["kind"] == "cell"]
             if count != len(cells):
