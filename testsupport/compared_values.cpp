@@ -21,11 +21,10 @@ bool counting = false;
 int countedFloor = 0;
 long long counted = 0;
 
-void record(std::uint32_t a, std::uint32_t b) {
-    if (counting && (static_cast<int>(a) >= countedFloor || static_cast<int>(b) >= countedFloor)) {
-        counted++;
-    }
-    if (!watching || (a != watchedKey && b != watchedKey)) {
+// Kept out of the hooks, which stay small: a sanitizer's frame around the
+// vector's growth would otherwise be set up at every comparison.
+__attribute__((noinline)) void record(std::uint32_t a, std::uint32_t b) {
+    if (a != watchedKey && b != watchedKey) {
         return;
     }
     const int other = static_cast<int>(a == watchedKey ? b : a);
@@ -33,14 +32,22 @@ void record(std::uint32_t a, std::uint32_t b) {
         values.push_back(other);
     }
 }
+void observe(std::uint32_t a, std::uint32_t b) {
+    if (counting && (static_cast<int>(a) >= countedFloor || static_cast<int>(b) >= countedFloor)) {
+        counted++;
+    }
+    if (watching) {
+        record(a, b);
+    }
+}
 }  // namespace
 
 extern "C" {
 void __sanitizer_cov_trace_cmp4(std::uint32_t a, std::uint32_t b) {
-    record(a, b);
+    observe(a, b);
 }
 void __sanitizer_cov_trace_const_cmp4(std::uint32_t a, std::uint32_t b) {
-    record(a, b);
+    observe(a, b);
 }
 void __sanitizer_cov_trace_cmp1(std::uint8_t, std::uint8_t) {}
 void __sanitizer_cov_trace_cmp2(std::uint16_t, std::uint16_t) {}
