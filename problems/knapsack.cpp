@@ -172,6 +172,29 @@ compare::Outcome judge(const Instance& instance, int reference, int value,
     return outcome;
 }
 
+// The cells of the table that bag01Ditui fills: its rows 1 to 5 are set to
+// -1 beforehand, a value it never writes (no value is negative), and every
+// cell that no longer holds it was filled. Row 0 is its base and stays.
+constexpr int UNFILLED = -1;
+
+void markUnfilled() {
+    for (int i = 1; i <= 5; i++) {
+        for (int j = 0; j <= 6; j++) {
+            table::DP[i][j] = UNFILLED;
+        }
+    }
+}
+
+long long filledCells() {
+    long long cells = 0;
+    for (int i = 1; i <= 5; i++) {
+        for (int j = 0; j <= 6; j++) {
+            cells += table::DP[i][j] != UNFILLED ? 1 : 0;
+        }
+    }
+    return cells;
+}
+
 compare::Outcome runTable(const Instance& instance, int reference) {
     // The table has room for 5 items and capacity 6; the unused item slots
     // stay at weight 0 and value 0, which change no cell.
@@ -180,7 +203,9 @@ compare::Outcome runTable(const Instance& instance, int reference) {
         table::weights[k] = k <= n ? instance.weights[k - 1] : 0;
         table::values[k] = k <= n ? instance.values[k - 1] : 0;
     }
+    markUnfilled();
     table::bag01Ditui();
+    long long cells = filledCells();
     int value = table::DP[5][instance.capacity];
     size_t before = compare::printed().size();
     table::printResult(static_cast<int>(n), instance.capacity);
@@ -191,7 +216,16 @@ compare::Outcome runTable(const Instance& instance, int reference) {
             chosen.push_back(static_cast<int>(k) - 1);
         }
     }
-    return judge(instance, reference, value, &chosen, true);
+    compare::Outcome outcome = judge(instance, reference, value, &chosen, true);
+    outcome.work = compare::counted(cells, "cell filled", "cells filled");
+    return outcome;
+}
+
+// The searches' common unit: the nodes of the decision tree they visit
+// (each a call of the depth-first search, or a node taken from the heap or
+// the queue), the nodes their trace marks as visited.
+std::string visited(long long nodes) {
+    return compare::counted(nodes, "node visited", "nodes visited");
 }
 
 compare::Outcome runBacktrack(const Instance& instance, int reference) {
@@ -213,7 +247,7 @@ compare::Outcome runBacktrack(const Instance& instance, int reference) {
         }
     }
     compare::Outcome outcome = judge(instance, reference, value, &chosen, true);
-    outcome.work = compare::counted(count, "call", "calls");
+    outcome.work = visited(count);
     return outcome;
 }
 
@@ -230,8 +264,9 @@ compare::Outcome runBestFirst(const Instance& instance, int reference) {
     long long count = compare::calls();
     int dropped = compare::countOf(compare::printed().substr(before), "Priority queue is full.");
     compare::Outcome outcome = judge(instance, reference, value, nullptr, true);
-    outcome.work = compare::counted(count, "node expanded", "nodes expanded");
+    outcome.work = visited(count);
     if (dropped > 0) {
+        outcome.work += ", " + std::to_string(dropped) + " dropped by the full heap";
         std::string note = "its heap of " + std::to_string(best_first::MAX_SIZE) + " dropped " +
                            std::to_string(dropped) + " nodes";
         outcome.verdict +=
@@ -257,8 +292,7 @@ compare::Outcome runBreadthFirst(const Instance& instance, int reference) {
         }
     }
     compare::Outcome outcome = judge(instance, reference, value, &chosen, true);
-    outcome.work =
-        compare::counted(count, "node taken from the queue", "nodes taken from the queue");
+    outcome.work = visited(count);
     return outcome;
 }
 

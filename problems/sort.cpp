@@ -5,11 +5,11 @@
 //
 // Method: the reference is std::sort's result, made once before the methods
 // run; each method sorts a fresh copy, which must equal the reference value
-// for value. The quicksorts' work figure is the calls of their recursive
-// function and how deep they went, the library sort's the comparisons it
-// makes. Each method runs with a stack of a stated size (8 MiB unless the
-// instance says otherwise), so whether a quicksort's recursion overflows
-// does not depend on the shell's stack limit.
+// for value. Every method's work figure is its comparisons of two values
+// (the library sort's counted through its comparator), and for a
+// quicksort how many calls deep its recursion went. Each method runs with a stack of a stated size
+// (8 MiB unless the instance says otherwise), so whether a quicksort's recursion overflows does not
+// depend on the shell's stack limit.
 //
 // Cost of the reference: O(n log n) for n values; generating is O(n).
 
@@ -24,6 +24,7 @@
 
 #include "compare_hunt.h"
 #include "compare_support.h"
+#include "compared_values.h"
 
 namespace {
 
@@ -40,9 +41,10 @@ const compare::Problem problem = {
     "8192), so a small stack shows how a deep recursion overflows. On sorted input\n"
     "the long part of every partition goes to a quicksort's second recursive call,\n"
     "which the optimiser turns into a loop; on rotated input it goes to the first,\n"
-    "so the recursion is one call deep for every value. The work column counts the\n"
-    "calls of each quicksort's recursive function, how deep they went, and the\n"
-    "comparisons of std::sort.",
+    "so the recursion is one call deep for every value. The work column counts\n"
+    "every method's comparisons of two values and how many calls deep a\n"
+    "quicksort's recursion went; std::sort's recursion is inside the library,\n"
+    "where it is not observable.",
     "# eight values, one of them twice\n"
     "5 3 9 -2 5 0 7 1\n",
 };
@@ -265,19 +267,47 @@ long long stackGiven(int stackKiB) {
     return stackKiB;
 }
 
-// Every quicksort sorts arr[low] .. arr[high] of a fresh copy; its calls
-// are counted.
+// Every quicksort sorts arr[low] .. arr[high] of a fresh copy; in the
+// counting build its comparisons of two values are counted, and how deep
+// its recursion goes in calls.
 compare::Outcome runQuicksort(const Instance& instance, const std::vector<int>& reference,
                               void (*quicksort)(int[], int, int)) {
     limitStack(instance.stackKiB);
-    std::vector<int> values = instance.values;
-    compare::watch(quicksort);
-    quicksort(values.data(), 0, static_cast<int>(values.size()) - 1);
-    long long calls = compare::calls();
-    compare::Outcome outcome = judge(values, reference);
-    outcome.work = compare::counted(calls, "call", "calls") + ", " +
-                   std::to_string(compare::deepest()) + " deep";
-    return outcome;
+    // Only the counting build links the tracing's hooks: the other builds
+    // sort the values as they are.
+    if constexpr (!compare::counting) {
+        std::vector<int> values = instance.values;
+        quicksort(values.data(), 0, static_cast<int>(values.size()) - 1);
+        compare::Outcome outcome = judge(values, reference);
+        outcome.work = "counted in the counting build";
+        return outcome;
+    } else {
+        // The counting build sorts the values' ranks lifted by LIFT: the
+        // same order and the same ties, so every comparison comes out as it
+        // would on the values and the sort makes the same moves and calls;
+        // but a comparison of two values now has an operand of LIFT or more,
+        // which no index or count of the sort reaches (at most 10^7), and
+        // the compilers' comparison tracing (compared_values.h) counts those
+        // alone.
+        constexpr int LIFT = 1 << 30;
+        std::vector<int> values(instance.values.size());
+        for (size_t k = 0; k < values.size(); k++) {
+            values[k] = LIFT + static_cast<int>(std::lower_bound(reference.begin(), reference.end(),
+                                                                 instance.values[k]) -
+                                                reference.begin());
+        }
+        compare::watch(quicksort);
+        testsupport::countComparisonsFrom(LIFT);
+        quicksort(values.data(), 0, static_cast<int>(values.size()) - 1);
+        long long comparisons = testsupport::countedComparisons();
+        for (int& value : values) {
+            value = reference[static_cast<size_t>(value - LIFT)];
+        }
+        compare::Outcome outcome = judge(values, reference);
+        outcome.work = compare::counted(comparisons, "comparison", "comparisons") + ", " +
+                       compare::counted(compare::deepest(), "call", "calls") + " deep";
+        return outcome;
+    }
 }
 
 compare::Outcome runLibrarySort(const Instance& instance, const std::vector<int>& reference) {
@@ -295,7 +325,10 @@ compare::Outcome runLibrarySort(const Instance& instance, const std::vector<int>
         std::sort(values.begin(), values.end());
     }
     compare::Outcome outcome = judge(values, reference);
-    outcome.work = compare::counted(comparisons, "comparison", "comparisons");
+    // Its recursion is inside the library, which is compiled without the
+    // instrumentation that counts the quicksorts' calls.
+    outcome.work =
+        compare::counted(comparisons, "comparison", "comparisons") + ", depth not observable";
     return outcome;
 }
 

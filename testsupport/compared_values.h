@@ -19,4 +19,14 @@ void watchComparisons(int key);
 // order; a value compared with it several times in a row is listed once.
 std::vector<int> watchedComparisons();
 
+// Starts counting the comparisons of 32-bit integers in which an operand,
+// read as an int, is floor or more. Values lifted above every index and
+// count that the code compares (keeping their order) are counted this way,
+// apart from the comparisons of indices.
+void countComparisonsFrom(int floor);
+
+// Stops counting and returns the comparisons counted since
+// countComparisonsFrom().
+long long countedComparisons();
+
 }  // namespace testsupport
