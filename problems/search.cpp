@@ -21,6 +21,7 @@
 
 #include "compare_hunt.h"
 #include "compare_support.h"
+#include "compared_values.h"
 
 namespace {
 
@@ -226,10 +227,44 @@ compare::Outcome runNeighbors(const Instance& instance, const std::vector<Run>& 
     const int n = static_cast<int>(instance.values.size());
     std::vector<int> is(instance.keys.size());
     std::vector<int> js(instance.keys.size());
-    for (size_t k = 0; k < instance.keys.size(); k++) {
-        neighbors::Search(instance.values.data(), n, instance.keys[k], &is[k], &js[k]);
+    // Only the counting build links the comparison tracing's hooks: the
+    // other builds search the values as they are.
+    if constexpr (!compare::counting) {
+        for (size_t k = 0; k < instance.keys.size(); k++) {
+            neighbors::Search(instance.values.data(), n, instance.keys[k], &is[k], &js[k]);
+        }
+        compare::Outcome outcome = judgeNeighbors(instance, reference, is, js);
+        outcome.work = "counted in the counting build";
+        return outcome;
+    } else {
+        // The search calls nothing as it probes, so its probes are counted
+        // as its comparisons with the key at the place of the first one,
+        // the test of the middle element (compared_values.h), apart from
+        // those that widen a run of equal values. The counting build
+        // searches the ranks of the values and keys lifted by LIFT: the
+        // same order and ties, so the same probes, but a key no index of
+        // the search equals.
+        constexpr int LIFT = 1 << 30;
+        std::vector<int> numbers = instance.values;
+        numbers.insert(numbers.end(), instance.keys.begin(), instance.keys.end());
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        auto lifted = [&](int value) {
+            return LIFT + static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), value) -
+                                           numbers.begin());
+        };
+        std::vector<int> values(instance.values.size());
+        std::transform(instance.values.begin(), instance.values.end(), values.begin(), lifted);
+        long long probes = 0;
+        for (size_t k = 0; k < instance.keys.size(); k++) {
+            testsupport::countComparisonsAtFirstPlace(lifted(instance.keys[k]));
+            neighbors::Search(values.data(), n, lifted(instance.keys[k]), &is[k], &js[k]);
+            probes += testsupport::countedAtFirstPlace();
+        }
+        compare::Outcome outcome = judgeNeighbors(instance, reference, is, js);
+        outcome.work = compare::counted(probes, "probe", "probes");
+        return outcome;
     }
-    return judgeNeighbors(instance, reference, is, js);
 }
 
 compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& reference) {

@@ -21,6 +21,11 @@ bool counting = false;
 int countedFloor = 0;
 long long counted = 0;
 
+bool placing = false;  // counting the comparisons with placedKey at one place
+std::uint32_t placedKey = 0;
+const void* place = nullptr;  // where the first of them was made
+long long atPlace = 0;
+
 // Kept out of the hooks, which stay small: a sanitizer's frame around the
 // vector's growth would otherwise be set up at every comparison.
 __attribute__((noinline)) void record(std::uint32_t a, std::uint32_t b) {
@@ -32,7 +37,19 @@ __attribute__((noinline)) void record(std::uint32_t a, std::uint32_t b) {
         values.push_back(other);
     }
 }
-void observe(std::uint32_t a, std::uint32_t b) {
+__attribute__((noinline)) void placed(std::uint32_t a, std::uint32_t b, const void* where) {
+    if (a != placedKey && b != placedKey) {
+        return;
+    }
+    if (place == nullptr) {
+        place = where;
+    }
+    atPlace += where == place ? 1 : 0;
+}
+void observe(std::uint32_t a, std::uint32_t b, const void* where) {
+    if (placing) {
+        placed(a, b, where);
+    }
     if (counting && (static_cast<int>(a) >= countedFloor || static_cast<int>(b) >= countedFloor)) {
         counted++;
     }
@@ -43,11 +60,12 @@ void observe(std::uint32_t a, std::uint32_t b) {
 }  // namespace
 
 extern "C" {
+// The return address tells the place in the code of each comparison.
 void __sanitizer_cov_trace_cmp4(std::uint32_t a, std::uint32_t b) {
-    observe(a, b);
+    observe(a, b, __builtin_return_address(0));
 }
 void __sanitizer_cov_trace_const_cmp4(std::uint32_t a, std::uint32_t b) {
-    observe(a, b);
+    observe(a, b, __builtin_return_address(0));
 }
 void __sanitizer_cov_trace_cmp1(std::uint8_t, std::uint8_t) {}
 void __sanitizer_cov_trace_cmp2(std::uint16_t, std::uint16_t) {}
@@ -84,6 +102,18 @@ void countComparisonsFrom(int floor) {
 long long countedComparisons() {
     counting = false;
     return counted;
+}
+
+void countComparisonsAtFirstPlace(int key) {
+    placedKey = static_cast<std::uint32_t>(key);
+    place = nullptr;
+    atPlace = 0;
+    placing = true;
+}
+
+long long countedAtFirstPlace() {
+    placing = false;
+    return atPlace;
 }
 
 }  // namespace testsupport

@@ -29,4 +29,15 @@ void countComparisonsFrom(int floor);
 // countComparisonsFrom().
 long long countedComparisons();
 
+// Starts counting the comparisons with key made at one place in the code:
+// the place of the first comparison with key from now on. A binary search
+// whose loop first compares its middle element with the key counts so its
+// probes, and not the other comparisons with the key it makes elsewhere
+// (widening a run of equal values, say). The key should be a value no index
+// or count of the code equals, such as one lifted above them all.
+void countComparisonsAtFirstPlace(int key);
+
+// Stops counting and returns those comparisons.
+long long countedAtFirstPlace();
+
 }  // namespace testsupport

@@ -225,7 +225,8 @@ def halving_answer(steps):
 
 # problem: (instances, {method: the work one step stands for})
 WEIGHED = {
-    "search": (search_instances, {"bisect_halving": lambda step: 1}),
+    "search": (search_instances, {"bisect_halving": lambda step: 1,
+                                  "bisect_neighbors": lambda step: 1}),
     "multiply": (multiply_instances, {
         "karatsuba_split": lambda step: step["values"]["outcome"] == "leaf",
         "decimal_string_product": lambda step: step["text"].startswith("row "),
