@@ -633,4 +633,23 @@ int hunt(const Problem& problem, Options& options, const Hunt<Instance>& hunt,
     return status;
 }
 
+// A problem's whole run, as its main calls it: the command line and the
+// instance read with read, then either the hunt that plan describes or the
+// table (and traces) of the methods withMethods builds.
+template <typename Instance>
+inline int runProblem(const Problem& problem, int argc, char** argv,
+                      bool (*read)(Reader&, Instance&),
+                      Hunt<Instance> (*plan)(const Instance&, const std::vector<std::string>&),
+                      int (*withMethods)(const Instance&, const MethodsUse&)) {
+    Options options;
+    const Instance instance = loadInstance(problem, argc, argv, options, read);
+    if (options.hunt) {
+        return hunt(problem, options, plan(instance, options.keep), instance);
+    }
+    return withMethods(instance, [&](const std::string& heading, const std::vector<Method>& methods,
+                                     const std::vector<Tracer>& tracers) {
+        return runAll(heading, methods, options, tracers);
+    });
+}
+
 }  // namespace compare

@@ -40,6 +40,7 @@
 
 #include "compare_child.h"
 #include "compare_command_line.h"
+#include "compare_json.h"
 #include "compare_table.h"
 
 namespace compare {
@@ -108,32 +109,11 @@ struct Value {
     std::string json;
 };
 
-inline std::string jsonText(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
-        } else if (ch == '\n') {
-            out += "\\n";
-        } else if (ch == '\t') {
-            out += "\\t";
-        } else if (ch < 0x20) {
-            char code[8];
-            snprintf(code, sizeof code, "\\u%04x", ch);
-            out += code;
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    return out + "\"";
-}
-
 inline Value number(const std::string& name, long long value) {
     return {name, std::to_string(value)};
 }
 inline Value text(const std::string& name, const std::string& value) {
-    return {name, jsonText(value)};
+    return {name, jsonString(value)};
 }
 // A fraction for a line: at most two decimals, without trailing zeros.
 inline std::string decimal(double value) {
@@ -565,26 +545,26 @@ inline void printTrace(const TraceResult& result, long limit) {
 
 inline void putJson(std::string& out, const std::string& name, const std::string& json,
                     bool last = false) {
-    out += jsonText(name) + ": " + json + (last ? "" : ", ");
+    out += jsonString(name) + ": " + json + (last ? "" : ", ");
 }
 
 inline std::string traceJson(const TraceResult& result) {
     std::string out = "    {";
     putJson(out, "row", std::to_string(result.row));
-    putJson(out, "method", jsonText(result.method));
-    putJson(out, "how", jsonText(result.how));
-    putJson(out, "picture", jsonText(result.picture));
-    putJson(out, "note", jsonText(result.note));
+    putJson(out, "method", jsonString(result.method));
+    putJson(out, "how", jsonString(result.how));
+    putJson(out, "picture", jsonString(result.picture));
+    putJson(out, "note", jsonString(result.note));
     bool known = !result.cutShort;
     putJson(out, "total", known ? std::to_string(result.shown + result.omitted) : "null");
     putJson(out, "omitted", known ? std::to_string(result.omitted) : "null");
     if (!result.ending.empty()) {
-        putJson(out, "ending", jsonText(result.ending));
+        putJson(out, "ending", jsonString(result.ending));
     }
     if (!result.trace.footer.empty()) {
         std::string footer = "[";
         for (size_t k = 0; k < result.trace.footer.size(); k++) {
-            footer += (k == 0 ? "" : ", ") + jsonText(result.trace.footer[k]);
+            footer += (k == 0 ? "" : ", ") + jsonString(result.trace.footer[k]);
         }
         putJson(out, "footer", footer + "]");
     }
@@ -593,14 +573,14 @@ inline std::string traceJson(const TraceResult& result) {
         const Step& step = result.trace.steps[static_cast<size_t>(k)];
         out += k == 0 ? "\n      {" : ",\n      {";
         putJson(out, "step", std::to_string(k + 1));
-        putJson(out, "kind", jsonText(step.kind));
+        putJson(out, "kind", jsonString(step.kind));
         putJson(out, "depth", std::to_string(step.depth));
         putJson(out, "parent", step.parent == 0 ? "null" : std::to_string(step.parent));
-        putJson(out, "text", jsonText(step.text));
+        putJson(out, "text", jsonString(step.text));
         std::string values = "{";
         for (size_t v = 0; v < step.values.size(); v++) {
             values +=
-                (v == 0 ? "" : ", ") + jsonText(step.values[v].name) + ": " + step.values[v].json;
+                (v == 0 ? "" : ", ") + jsonString(step.values[v].name) + ": " + step.values[v].json;
         }
         putJson(out, "values", values + "}", true);
         out += "}";
@@ -610,11 +590,11 @@ inline std::string traceJson(const TraceResult& result) {
         const Grid& grid = result.trace.grid;
         std::string rows = "[";
         for (size_t k = 0; k < grid.rows.size(); k++) {
-            rows += (k == 0 ? "" : ", ") + jsonText(grid.rows[k]);
+            rows += (k == 0 ? "" : ", ") + jsonString(grid.rows[k]);
         }
         std::string columns = "[";
         for (size_t k = 0; k < grid.columns.size(); k++) {
-            columns += (k == 0 ? "" : ", ") + jsonText(grid.columns[k]);
+            columns += (k == 0 ? "" : ", ") + jsonString(grid.columns[k]);
         }
         std::string cells = "[";
         for (size_t r = 0; r < grid.cells.size(); r++) {

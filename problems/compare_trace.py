@@ -100,8 +100,8 @@ def depth_of(function):
 
 class Probe(gdb.Breakpoint):
     def __init__(self, event, function, occurrence, pattern, expressions):
-        spec, self.function = location(function, occurrence, pattern)
-        super().__init__(spec, internal=True)
+        where, self.function = location(function, occurrence, pattern)
+        super().__init__(where, internal=True)
         self.event = event
         self.expressions = expressions
 

@@ -903,15 +903,6 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
 // The fuzz target of the reader includes this file without its main.
 #ifndef COMPARE_READER_ONLY
 int main(int argc, char** argv) {
-    compare::Options options;
-    const Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
-    if (options.hunt) {
-        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
-    }
-    return withMethods(instance,
-                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
-                           const std::vector<compare::Tracer>& tracers) {
-                           return compare::runAll(heading, methods, options, tracers);
-                       });
+    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
 }
 #endif

@@ -430,15 +430,6 @@ compare::Hunt<int> huntPlan(const int&, const std::vector<std::string>&) {
 // The fuzz target of the reader includes this file without its main.
 #ifndef COMPARE_READER_ONLY
 int main(int argc, char** argv) {
-    compare::Options options;
-    const int n = compare::loadInstance(problem, argc, argv, options, readInstance);
-    if (options.hunt) {
-        return compare::hunt(problem, options, huntPlan(n, options.keep), n);
-    }
-    return withMethods(n,
-                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
-                           const std::vector<compare::Tracer>& tracers) {
-                           return compare::runAll(heading, methods, options, tracers);
-                       });
+    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
 }
 #endif

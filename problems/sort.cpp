@@ -484,16 +484,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
 }  // namespace
 
 int main(int argc, char** argv) {
-    compare::Options options;
-    Instance instance = compare::loadInstance(problem, argc, argv, options, readInstance);
-    if (options.hunt) {
-        return compare::hunt(problem, options, huntPlan(instance, options.keep), instance);
-    }
-    return withMethods(instance,
-                       [&](const std::string& heading, const std::vector<compare::Method>& methods,
-                           const std::vector<compare::Tracer>& tracers) {
-                           return compare::runAll(heading, methods, options, tracers);
-                       });
+    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
 }
 
 #endif
