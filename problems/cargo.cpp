@@ -367,10 +367,7 @@ constexpr int ENUMERATED_SUM = 9;  // the largest n + m enumerated
 
 compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     const bool capacityHeld = compare::held(keep, "capacity");
-    compare::Hunt<Instance> hunt;
-    hunt.read = readInstance;
-    hunt.write = writeInstance;
-    hunt.withMethods = withMethods;
+    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
     hunt.parts = {{"capacity", "the capacity"}};
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;

@@ -315,10 +315,7 @@ std::vector<std::vector<int>> noteLists(int largest, bool anyFirst) {
 compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     const bool notesHeld = compare::held(keep, "notes");
     const bool amountHeld = compare::held(keep, "amount");
-    compare::Hunt<Instance> hunt;
-    hunt.read = readInstance;
-    hunt.write = writeInstance;
-    hunt.withMethods = withMethods;
+    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
     hunt.parts = {{"notes", "the notes"}, {"amount", "the amount"}};
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         if (notesHeld) {

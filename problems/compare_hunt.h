@@ -171,6 +171,19 @@ struct Hunt {
     std::function<std::string(const Instance&)> size;
 };
 
+// A problem's hunt, started from what every problem gives it: its reader,
+// its writer of the file format and the builder of its methods.
+template <typename Instance>
+inline Hunt<Instance> huntOf(bool (*read)(Reader&, Instance&),
+                             std::string (*write)(const Instance&),
+                             int (*withMethods)(const Instance&, const MethodsUse&)) {
+    Hunt<Instance> hunt;
+    hunt.read = read;
+    hunt.write = write;
+    hunt.withMethods = withMethods;
+    return hunt;
+}
+
 // True when part is one of the parts --keep names.
 inline bool held(const std::vector<std::string>& keep, const std::string& part) {
     for (const std::string& name : keep) {

@@ -354,10 +354,7 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
             }
         }
     }
-    compare::Hunt<Instance> hunt;
-    hunt.read = readInstance;
-    hunt.write = writeInstance;
-    hunt.withMethods = withMethods;
+    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
     hunt.parts = {{"alphabet", "the bytes of the text"}};
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         const size_t length = static_cast<size_t>(level) + 2;

@@ -363,10 +363,7 @@ Instance matricesOf(int n, const std::vector<int>& entries) {
 }
 
 compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
-    compare::Hunt<Instance> hunt;
-    hunt.read = readInstance;
-    hunt.write = writeInstance;
-    hunt.withMethods = withMethods;
+    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
     // Levels: order 1 with m = 1..4, then order 2 with m = 1.
     hunt.enumerate = [](int level, std::vector<Instance>& out) {
         const int n = level < 4 ? 1 : 2;

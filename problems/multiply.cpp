@@ -396,10 +396,7 @@ std::vector<std::string> numbersOf(int digits) {
 
 compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     const bool firstHeld = compare::held(keep, "first");
-    compare::Hunt<Instance> hunt;
-    hunt.read = readInstance;
-    hunt.write = writeInstance;
-    hunt.withMethods = withMethods;
+    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
     hunt.parts = {{"first", "the first factor"}};
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         const int total = level + 2;

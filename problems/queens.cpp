@@ -410,10 +410,7 @@ std::string writeInstance(const int& n) {
 }
 
 compare::Hunt<int> huntPlan(const int&, const std::vector<std::string>&) {
-    compare::Hunt<int> hunt;
-    hunt.read = readInstance;
-    hunt.write = writeInstance;
-    hunt.withMethods = withMethods;
+    compare::Hunt<int> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
     hunt.enumerate = [](int level, std::vector<int>& out) {
         out.push_back(level + 1);
         return level + 1 < MAX_BOARD;

@@ -393,10 +393,7 @@ std::string writeInstance(const Instance& instance) {
 constexpr int ENUMERATED_SUM = 10;  // the largest n + m enumerated
 
 compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
-    compare::Hunt<Instance> hunt;
-    hunt.read = readInstance;
-    hunt.write = writeInstance;
-    hunt.withMethods = withMethods;
+    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
     hunt.enumerate = [](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;

@@ -446,10 +446,7 @@ Instance listOf(const std::vector<int>& values) {
 }
 
 compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
-    compare::Hunt<Instance> hunt;
-    hunt.read = readInstance;
-    hunt.write = writeInstance;
-    hunt.withMethods = withMethods;
+    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
     hunt.enumerate = [](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;

@@ -76,16 +76,22 @@ def wait_for(condition, seconds, what):
     fail("timed out waiting for " + what)
 
 
-def long_sort():
-    """A tool run whose quicksorts take minutes: sorted input, quadratic."""
-    process = subprocess.Popen([tool("sort"), "-", "--timeout", "600", "--no-times"],
+def sort_run(instance, timeout):
+    """The sort tool on instance, in a session of its own (so that its whole
+    group can be stopped), killed at the end if it still runs."""
+    process = subprocess.Popen([tool("sort"), "-", "--timeout", timeout, "--no-times"],
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, start_new_session=True)
     started.append(process)
-    process.stdin.write(b"sorted 2000000\n")
+    process.stdin.write(instance)
     process.stdin.close()
     process.stdin = None
     return process
+
+
+def long_sort():
+    """A tool run whose quicksorts take minutes: sorted input, quadratic."""
+    return sort_run(b"sorted 2000000\n", "600")
 
 
 def case_dev_full():
@@ -148,13 +154,7 @@ def case_signals_end_the_child():
 def case_stopped_time_is_not_counted():
     # Each quicksort takes some 50 ms of processor time on sorted 10000
     # values; the run is stopped for three times the limit while one runs.
-    process = subprocess.Popen([tool("sort"), "-", "--timeout", "1", "--no-times"],
-                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, start_new_session=True)
-    started.append(process)
-    process.stdin.write(b"sorted 10000\n")
-    process.stdin.close()
-    process.stdin = None
+    process = sort_run(b"sorted 10000\n", "1")
     wait_for(lambda: children(process.pid), 30, "the method's child")
     os.killpg(process.pid, signal.SIGSTOP)
     time.sleep(3)

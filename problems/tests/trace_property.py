@@ -142,14 +142,18 @@ def check_counted(folder, problem, instance, kind, failures):
                 failures.append("%s: %s: roots %r" % (where, trace["method"], roots))
 
 
-def run_traced(folder, problem, instance, method, failures):
+def run_traced(folder, problem, instance, method, failures, limit=None):
+    """The tool's JSON document of the instance's traces (of method, or of
+    every method), and where, for messages; None for the document when the
+    tool fails."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
         file.write(instance)
         path = file.name
     try:
         run = subprocess.run(
             [os.path.join(folder, "compare_" + problem), path, "--no-times", "--trace"]
-            + ([method] if method else []) + ["--trace-format", "json"],
+            + ([method] if method else []) + (["--trace-limit", str(limit)] if limit else [])
+            + ["--trace-format", "json"],
             capture_output=True, text=True, timeout=120)
     finally:
         os.unlink(path)
@@ -325,22 +329,9 @@ def check_partitions(where, method, steps, comparisons, deep, failures):
 
 
 def check_units(folder, problem, instance, method, best_check, failures):
-    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
-        file.write(instance)
-        path = file.name
-    try:
-        run = subprocess.run(
-            [os.path.join(folder, "compare_" + problem), path, "--no-times", "--trace", method,
-             "--trace-limit", "100000",
-             "--trace-format", "json"],
-            capture_output=True, text=True, timeout=120)
-    finally:
-        os.unlink(path)
-    where = "%s %s on %r" % (problem, method, instance)
-    if run.returncode not in (0, 1):
-        failures.append("%s: exit status %d: %s" % (where, run.returncode, run.stderr))
+    document, where = run_traced(folder, problem, instance, method, failures, limit=100000)
+    if document is None:
         return
-    document = json.loads(run.stdout)
     for trace in document["traces"]:
         row = document["rows"][trace["row"]]
         if trace["note"]:
