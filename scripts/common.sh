@@ -45,12 +45,25 @@ course_packages() {
 course_missing_packages() {
     command -v dpkg-query >/dev/null 2>&1 || return 0
     local installed package
-    # "ii" (or "hi", held) is an installed package; an unknown one prints nothing.
-    installed=" $(dpkg-query -W -f='${Package}:${db:Status-Abbrev}\n' "$@" 2>/dev/null |
+    # "ii" (or "hi", held) is an installed package.  dpkg-query prints
+    # nothing for a package it has never heard of and then exits 1, which
+    # says nothing of the others: its status is not the answer, its lines are.
+    installed=" $({ dpkg-query -W -f='${Package}:${db:Status-Abbrev}\n' "$@" 2>/dev/null || true; } |
         sed -n 's/^\([^:]*\):[a-z]i.*/\1/p' | tr '\n' ' ')"
     for package in "$@"; do
         [[ $installed == *" $package "* ]] || echo "$package"
     done
+}
+
+# course_list A B C: prints "A, B and C".
+course_list() {
+    if [[ $# -le 1 ]]; then
+        echo "${1:-}"
+        return
+    fi
+    local list
+    list=$(printf '%s, ' "${@:1:$#-1}")
+    echo "${list%, } and ${!#}"
 }
 
 # "sudo" unless root already.
@@ -58,17 +71,43 @@ course_sudo() {
     [[ $(id -u) -eq 0 ]] || echo sudo
 }
 
-# course_install_packages PACKAGE...: installs them with apt-get.
+# course_install_packages PACKAGE...: installs them with apt-get, then
+# checks that each of them is installed; names in one line what is still
+# missing (a package the configured sources do not have, no permission, no
+# apt-get) and returns 1.
 course_install_packages() {
     if ! command -v apt-get >/dev/null 2>&1; then
-        echo "$course_program: installing needs apt-get (Debian or Ubuntu); install $* by hand" >&2
+        echo "$course_program: installing needs apt-get (Debian or Ubuntu); install $(course_list "$@") by hand" >&2
         return 1
     fi
     local sudo
     sudo=$(course_sudo)
+    if [[ -n $sudo ]] && ! command -v sudo >/dev/null 2>&1; then
+        echo "$course_program: installing $(course_list "$@") needs root, and sudo is not installed;" \
+            "run as root: apt-get install $*" >&2
+        return 1
+    fi
     echo "$course_program: installing $*" >&2
-    $sudo apt-get update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
+    local status=0
+    $sudo apt-get update -qq || status=$?
+    if [[ $status -eq 0 ]]; then
+        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" ||
+            status=$?
+    fi
+    local missing=()
+    mapfile -t missing < <(course_missing_packages "$@")
+    if [[ ${#missing[@]} -gt 0 ]]; then
+        local which="is still not installed" hint
+        [[ ${#missing[@]} -gt 1 ]] && which="are still not installed"
+        hint="apt-get's messages above say why"
+        [[ $status -eq 0 ]] && hint="apt-get reported no failure"
+        echo "$course_program: after apt-get install, $(course_list "${missing[@]}") $which ($hint)" >&2
+        return 1
+    fi
+    if [[ $status -ne 0 ]]; then
+        echo "$course_program: apt-get failed (status $status), though every package asked for is installed" >&2
+        return 1
+    fi
 }
 
 # course_require INSTALL WHAT HINT PRESET...: makes sure that everything
@@ -101,11 +140,10 @@ course_require() {
         course_install_packages "${missing[@]}"
         return
     fi
-    local sudo list=${missing[0]} which="which is not installed; install it"
+    local sudo list which="which is not installed; install it"
     sudo=$(course_sudo)
+    list=$(course_list "${missing[@]}")
     if [[ ${#missing[@]} -gt 1 ]]; then
-        list=$(printf '%s, ' "${missing[@]:0:${#missing[@]}-1}")
-        list="${list%, } and ${missing[-1]}"
         which="which are not installed; install them"
     fi
     echo "$course_program: $what needs $list, $which with:" \
