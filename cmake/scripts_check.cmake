@@ -106,14 +106,17 @@ expect_suggestion(cl Clang)
 expect_suggestion(c "")                                               # one character: nothing
 expect_suggestion(x_y "")
 
-# Stand-ins: dpkg-query reports FAKE_INSTALLED as installed, apt-get and
-# sudo write what they were asked to the log.
+# Stand-ins: dpkg-query reports FAKE_INSTALLED, and what apt-get installed,
+# as installed; apt-get and sudo write what they were asked to the log, and
+# apt-get install marks its packages installed.
 set(bin "${WORK}/bin")
 set(log "${WORK}/apt.log")
+set(state "${WORK}/installed")
 file(REMOVE_RECURSE "${WORK}")
 file(WRITE "${bin}/dpkg-query"
-     "#!/bin/sh\nfor package in $FAKE_INSTALLED; do echo \"$package:ii \"; done\n")
-file(WRITE "${bin}/apt-get" "#!/bin/sh\necho \"apt-get $*\" >>'${log}'\n")
+     "#!/bin/sh\nfor package in $FAKE_INSTALLED $(cat '${state}' 2>/dev/null); do echo \"$package:ii \"; done\n")
+file(WRITE "${bin}/apt-get"
+     "#!/bin/sh\necho \"apt-get $*\" >>'${log}'\n[ \"$1\" = install ] || exit 0\nfor word; do case $word in -*|install) ;; *) echo \"$word\" >>'${state}' ;; esac; done\n")
 file(WRITE "${bin}/sudo" "#!/bin/sh\nexec \"$@\"\n")
 file(CHMOD "${bin}/dpkg-query" "${bin}/apt-get" "${bin}/sudo" PERMISSIONS OWNER_READ OWNER_WRITE
      OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
