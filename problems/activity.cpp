@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 
 namespace selector {
 #define main activity_selection_main
@@ -173,7 +172,7 @@ std::vector<size_t> orderBy(const std::vector<int>& times, const std::vector<int
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h): the selector's first activity, read where it
+// Traces (machinery/tracer.h): the selector's first activity, read where it
 // takes it, with the times in the order given; then each activity where it
 // compares its start with the finish of the last one taken.
 
@@ -207,7 +206,7 @@ void buildSelection(const Instance& instance, const std::vector<compare::Record>
                 continue;
             }
             std::string why = "the selector takes the first activity";
-            trace.add("choice", 0, 0,
+            trace.add(compare::StepKind::Choice, 0, 0,
                       "activity " + names[0] + " (start " + std::to_string(s[0]) + ", finish " +
                           std::to_string(f[0]) + "): taken, " + why,
                       {compare::text("item", "activity " + names[0]),
@@ -227,7 +226,7 @@ void buildSelection(const Instance& instance, const std::vector<compare::Record>
             std::string why = "it starts at " + std::to_string(start) +
                               (taken ? ", not before " : ", before ") + std::to_string(last) +
                               ", the finish of activity " + names[j] + ", the last taken";
-            trace.add("choice", 0, 0,
+            trace.add(compare::StepKind::Choice, 0, 0,
                       "activity " + names[i] + " (start " + std::to_string(start) + ", finish " +
                           std::to_string(finish) + "): " + (taken ? "taken, " : "refused, ") + why,
                       {compare::text("item", "activity " + names[i]),
@@ -241,7 +240,7 @@ void buildSelection(const Instance& instance, const std::vector<compare::Record>
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     // Both rows run the selector: one tracer serves them.
     return {
-        compare::tracer("activity_selection", "choices",
+        compare::tracer("activity_selection", compare::Picture::Choices,
                         {{"first", "selector::greedySelector", "a[0] = true;", {"*s@n", "*f@n"}},
                          {"next",
                           "selector::greedySelector",
@@ -250,19 +249,22 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                         buildSelection, instance)};
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     const int n = static_cast<int>(instance.start.size());
     const int reference = n <= MAX_ENUMERATED ? largestCompatible(instance) : -1;
     const std::vector<size_t> byFinish = orderBy(instance.finish, instance.start);
     const std::vector<size_t> byStart = orderBy(instance.start, instance.finish);
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"activity_selection", "greedy, by earliest finish", true, "",
-                       [&] { return runSelector(instance, byFinish, reference, true); }});
-    methods.push_back({"activity_selection", "the same, by earliest start", false, "",
-                       [&] { return runSelector(instance, byStart, reference, false); }});
+    std::vector<compare::Method> list;
+    list.push_back({"activity_selection", "greedy, by earliest finish", true, "",
+                    [&instance, byFinish, reference] {
+                        return runSelector(instance, byFinish, reference, true);
+                    }});
+    list.push_back({"activity_selection", "the same, by earliest start", false, "",
+                    [&instance, byStart, reference] {
+                        return runSelector(instance, byStart, reference, false);
+                    }});
 
     std::string heading =
         "activity: " + std::to_string(n) + (n == 1 ? " activity" : " activities") +
@@ -270,7 +272,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
         (reference < 0
              ? std::string("skipped (more than 20 activities)")
              : std::to_string(reference) + (reference == 1 ? " activity" : " activities"));
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -288,8 +290,8 @@ std::string writeInstance(const Instance& instance) {
 
 constexpr int ENUMERATED_SUM = 7;  // the largest n + m enumerated
 
-compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
+compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
@@ -365,9 +367,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-#endif

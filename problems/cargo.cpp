@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 
 namespace global {
 #define main cargo_fill_global_main
@@ -43,7 +42,7 @@ const compare::Problem problem = {
     "# the weights of the boxes\n"
     "4 5 6\n",
     false,
-    "               capacity  the capacity: the boxes that load it wrongly\n",
+    {{"capacity", "the capacity", "the boxes that load it wrongly"}},
 };
 
 constexpr int MAX_BOXES = 25;
@@ -165,8 +164,8 @@ compare::Outcome judge(const Instance& instance, const Loading& reference, int l
 // Puts the instance into one program's file-scope state as its main does,
 // with a fresh best and no box chosen, so that every run starts alike;
 // returns the total weight of the boxes.
-int load(const Instance& instance, int& n, int boxArr[], int& C1, int& currWeight, int& bestWeight,
-         int x[], int bestx[]) {
+int setUp(const Instance& instance, int& n, int boxArr[], int& C1, int& currWeight, int& bestWeight,
+          int x[], int bestx[]) {
     n = static_cast<int>(instance.boxes.size());
     C1 = instance.capacity;
     currWeight = 0;
@@ -182,29 +181,29 @@ int load(const Instance& instance, int& n, int boxArr[], int& C1, int& currWeigh
 }
 
 compare::Outcome runGlobal(const Instance& instance, const Loading& reference) {
-    global::leftWeight = load(instance, global::n, global::boxArr, global::C1, global::currWeight,
-                              global::bestWeight, global::x, global::bestx);
+    global::leftWeight = setUp(instance, global::n, global::boxArr, global::C1, global::currWeight,
+                               global::bestWeight, global::x, global::bestx);
     compare::watch(global::backtrace);
     global::backtrace(0);
     return judge(instance, reference, global::bestWeight, global::bestx, compare::calls());
 }
 
 compare::Outcome runParam(const Instance& instance, const Loading& reference) {
-    int total = load(instance, param::n, param::boxArr, param::C1, param::currWeight,
-                     param::bestWeight, param::x, param::bestx);
+    int total = setUp(instance, param::n, param::boxArr, param::C1, param::currWeight,
+                      param::bestWeight, param::x, param::bestx);
     compare::watch(param::backtrace);
     param::backtrace(0, total);
     return judge(instance, reference, param::bestWeight, param::bestx, compare::calls());
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h): what the debugger reads in each program, and the
+// Traces (machinery/tracer.h): what the debugger reads in each program, and the
 // steps made of it.
 
 // A branch that the search does not enter, and why.
 void cutBranch(compare::Trace& trace, int depth, long long parent, const std::string& label,
                const std::string& reason) {
-    trace.add("node", depth, parent, label + ": cut, " + reason,
+    trace.add(compare::StepKind::Node, depth, parent, label + ": cut, " + reason,
               {compare::text("label", label), compare::text("outcome", "cut"),
                compare::text("reason", reason), compare::truth("visited", false)});
 }
@@ -273,7 +272,8 @@ void buildLoading(const Instance& instance, const std::vector<compare::Record>& 
             }
             values.push_back(compare::text("outcome", outcome));
             values.push_back(compare::truth("visited", true));
-            long long step = trace.add("node", static_cast<int>(i), parent, line, values);
+            long long step =
+                trace.add(compare::StepKind::Node, static_cast<int>(i), parent, line, values);
             path.push_back({step, load, false, false});
         } else if (record.event == "leave") {
             while (static_cast<long long>(path.size()) > i + 1) {
@@ -319,35 +319,34 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     std::vector<std::string> atEntry = {"i", "currWeight", "bestWeight", "leftWeight"};
     std::vector<std::string> atTest = {"i", "currWeight", "leftWeight", "bestWeight"};
     return {
-        compare::tracer("cargo_fill_global", "tree",
+        compare::tracer("cargo_fill_global", compare::Picture::Tree,
                         {{"enter", "global::backtrace", "", atEntry},
                          {"leave", "global::backtrace", leaveTest, atTest}},
                         buildGlobal, instance),
-        compare::tracer("cargo_fill_param", "tree",
+        compare::tracer("cargo_fill_param", compare::Picture::Tree,
                         {{"enter", "param::backtrace", "", atEntry},
                          {"leave", "param::backtrace", leaveTest, atTest}},
                         buildParam, instance),
     };
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     const int n = static_cast<int>(instance.boxes.size());
     const Loading reference = bestLoading(instance);
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"cargo_fill_global", "backtracking, undecided weight shared", true, "",
-                       [&] { return runGlobal(instance, reference); }});
-    methods.push_back({"cargo_fill_param", "backtracking, undecided weight passed down", true, "",
-                       [&] { return runParam(instance, reference); }});
+    std::vector<compare::Method> list;
+    list.push_back({"cargo_fill_global", "backtracking, undecided weight shared", true, "",
+                    [&instance, reference] { return runGlobal(instance, reference); }});
+    list.push_back({"cargo_fill_param", "backtracking, undecided weight passed down", true, "",
+                    [&instance, reference] { return runParam(instance, reference); }});
 
     std::string heading =
         "cargo: " + std::to_string(n) + (n == 1 ? " box" : " boxes") + ", capacity " +
         std::to_string(instance.capacity) + "; reference: " +
         (n == 0 ? "the empty subset, " : "all " + std::to_string(1UL << n) + " subsets, ") +
         describe(reference.load, reference.chosen);
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -365,10 +364,9 @@ std::string writeInstance(const Instance& instance) {
 
 constexpr int ENUMERATED_SUM = 9;  // the largest n + m enumerated
 
-compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     const bool capacityHeld = compare::held(keep, "capacity");
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
-    hunt.parts = {{"capacity", "the capacity"}};
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
@@ -410,9 +408,7 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-#endif

@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 
 namespace change85 {
 #define main change_making_85_main
@@ -44,8 +43,8 @@ const compare::Problem problem = {
     "# notes, largest first\n"
     "4 3 1\n",
     false,
-    "               notes   the notes: the smallest amount that they pay badly\n"
-    "               amount  the amount: the notes that pay it badly\n",
+    {{"notes", "the notes", "the smallest amount that they pay badly"},
+     {"amount", "the amount", "the notes that pay it badly"}},
 };
 
 constexpr int MAX_AMOUNT = 1000000;
@@ -198,7 +197,7 @@ compare::Outcome runPlan(const Instance& instance, int reference) {
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h): each note in the payout's order, read where the
+// Traces (machinery/tracer.h): each note in the payout's order, read where the
 // payout has counted its pieces and is about to carry the remainder on: the
 // note, the pieces taken, and the amount left to pay before them.
 
@@ -216,7 +215,7 @@ void buildPayout(const Instance& instance, const std::vector<compare::Record>& r
         std::string label = "note " + std::to_string(note);
         std::string why;
         if (count > 0) {
-            why = std::to_string(note) + " fits " + compare::plural(count, "time", "times") +
+            why = std::to_string(note) + " fits " + compare::counted(count, "time", "times") +
                   " into the " + std::to_string(owed) + " left to pay";
         } else if (owed == 0) {
             why = "nothing is left to pay";
@@ -227,7 +226,7 @@ void buildPayout(const Instance& instance, const std::vector<compare::Record>& r
         std::string line = label + ": " +
                            (count > 0 ? std::to_string(count) + " taken, " : "none taken, ") + why +
                            "; " + std::to_string(left) + " left";
-        trace.add("choice", 0, 0, line,
+        trace.add(compare::StepKind::Choice, 0, 0, line,
                   {compare::text("item", label), compare::number("key", note),
                    compare::number("count", count), compare::number("left", left),
                    compare::truth("taken", count > 0), compare::text("why", why)});
@@ -240,10 +239,10 @@ void buildPayout(const Instance& instance, const std::vector<compare::Record>& r
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     return {
         compare::tracer(
-            "change_making_85", "choices",
+            "change_making_85", compare::Picture::Choices,
             {{"note", "change85::payOut", "n %= money[i];", {"i", "money[i]", "num[i]", "n"}}},
             buildPayout, instance),
-        compare::tracer("change_making_90", "choices",
+        compare::tracer("change_making_90", compare::Picture::Choices,
                         {{"note",
                           "change90::makeGreedyChange",
                           "m %= plan[i][0];",
@@ -252,17 +251,16 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     };
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     std::vector<int> fewest;
     const int reference = fewestNotes(instance, fewest);
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"change_making_85", "greedy, largest note first", false, "",
-                       [&] { return runPayOut(instance, reference); }});
-    methods.push_back({"change_making_90", "greedy, into a table", false, "",
-                       [&] { return runPlan(instance, reference); }});
+    std::vector<compare::Method> list;
+    list.push_back({"change_making_85", "greedy, largest note first", false, "",
+                    [&instance, reference] { return runPayOut(instance, reference); }});
+    list.push_back({"change_making_90", "greedy, into a table", false, "",
+                    [&instance, reference] { return runPlan(instance, reference); }});
 
     std::string notes;
     for (int note : instance.notes) {
@@ -271,7 +269,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
     std::string heading = "change: " + std::to_string(instance.amount) + " in notes of " + notes +
                           "; reference: the fewest notes by a dynamic programme, " +
                           (reference == UNPAYABLE ? "no exact payout" : payout(instance, fewest));
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -312,11 +310,10 @@ std::vector<std::vector<int>> noteLists(int largest, bool anyFirst) {
     return lists;
 }
 
-compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     const bool notesHeld = compare::held(keep, "notes");
     const bool amountHeld = compare::held(keep, "amount");
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
-    hunt.parts = {{"notes", "the notes"}, {"amount", "the amount"}};
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         if (notesHeld) {
             // 1000 amounts a level, the held amount too when both are held.
@@ -389,9 +386,7 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-#endif

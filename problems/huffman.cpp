@@ -20,8 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 #include "testsupport/huffman_reference.h"
 
 namespace codec {
@@ -53,7 +52,7 @@ const compare::Problem problem = {
     "texts of at most 256 KiB; the other methods take up to 16 MiB.",
     "abracadabra\n",
     true,
-    "               alphabet  the bytes of the text: the texts of these bytes\n",
+    {{"alphabet", "the bytes of the text", "the texts of these bytes"}},
 };
 
 constexpr size_t CODEC_MAX_BYTES = 256u << 10;
@@ -189,7 +188,7 @@ compare::Outcome runPreorder(const Instance& instance, long long reference) {
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h): each merge, read where the builder has made the
+// Traces (machinery/tracer.h): each merge, read where the builder has made the
 // parent of the two subtrees it joins and is about to put it in the forest:
 // the forest's size, the three nodes' addresses, the two weights and (in
 // the codec) the two bytes. A subtree whose address no earlier merge made
@@ -219,7 +218,6 @@ void buildMerges(const std::vector<compare::Record>& records, compare::Trace& tr
                  const std::string& pair) {
     struct Merge {
         long long address;
-        long long weight;
         long long taken = 0;  // the step of the merge that takes it, 0 while in the forest
     };
     std::vector<Merge> made;
@@ -248,13 +246,13 @@ void buildMerges(const std::vector<compare::Record>& records, compare::Trace& tr
                 }
             }
         }
-        made.push_back({address, sum});
+        made.push_back({address});
         std::string label =
             "merge " + std::to_string(record.number(4)) + "+" + std::to_string(record.number(5));
-        trace.add("node", 0, 0,
+        trace.add(compare::StepKind::Node, 0, 0,
                   "merge " + std::to_string(step) + ": " + parts[0] + " + " + parts[1] + " = " +
                       std::to_string(sum) + ", the two " + pair + " of " +
-                      compare::plural(forest, "subtree", "subtrees"),
+                      compare::counted(forest, "subtree", "subtrees"),
                   {compare::text("label", label), compare::number("first", record.number(4)),
                    compare::number("second", record.number(5)), compare::number("weight", sum),
                    compare::number("forest", forest),
@@ -284,21 +282,21 @@ void buildHeaviest(const Instance&, const std::vector<compare::Record>& records,
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     return {
-        compare::tracer("huffman_text_codec", "tree",
+        compare::tracer("huffman_text_codec", compare::Picture::Tree,
                         {{"merge",
                           "codec::buildHuffmanTree",
                           "nodeArr[0] = parent;",
                           {"count", "parent", "left", "right", "left->weight", "right->weight",
                            "left->data", "right->data"}}},
                         buildLightest, instance),
-        compare::tracer("huffman_weight_bits", "tree",
+        compare::tracer("huffman_weight_bits", compare::Picture::Tree,
                         {{"merge",
                           "weight_bits::createHuffmanTree",
                           "nodes[0] = parent;",
                           {"n", "parent", "parent->left", "parent->right", "parent->left->weight",
                            "parent->right->weight"}}},
                         buildLightest, instance),
-        compare::tracer("huffman_preorder", "tree",
+        compare::tracer("huffman_preorder", compare::Picture::Tree,
                         {{"merge",
                           "preorder::createHuffman",
                           "nodeArray[n - 2] = parent;",
@@ -308,29 +306,28 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     };
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     const long long reference = testsupport::optimalCodeLength(instance.counts);
     const size_t bytes = instance.text.size();
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"huffman_text_codec", "codes, encoding, decoding", true,
-                       bytes > CODEC_MAX_BYTES
-                           ? "its buffer of 256 bytes per byte fits texts of at most 256 KiB"
-                           : "",
-                       [&] { return runCodec(instance, reference); }});
-    methods.push_back({"huffman_weight_bits", "codes of the byte counts", true, "",
-                       [&] { return runWeightBits(instance, reference); }});
-    methods.push_back({"huffman_preorder", "merge of the two heaviest", false, "",
-                       [&] { return runPreorder(instance, reference); }});
+    std::vector<compare::Method> list;
+    list.push_back({"huffman_text_codec", "codes, encoding, decoding", true,
+                    bytes > CODEC_MAX_BYTES
+                        ? "its buffer of 256 bytes per byte fits texts of at most 256 KiB"
+                        : "",
+                    [&instance, reference] { return runCodec(instance, reference); }});
+    list.push_back({"huffman_weight_bits", "codes of the byte counts", true, "",
+                    [&instance, reference] { return runWeightBits(instance, reference); }});
+    list.push_back({"huffman_preorder", "merge of the two heaviest", false, "",
+                    [&instance, reference] { return runPreorder(instance, reference); }});
 
     std::string heading = "huffman: " + std::to_string(bytes) +
                           (bytes == 1 ? " byte, " : " bytes, ") +
                           std::to_string(instance.counts.size()) +
                           " different; reference: the least weighted code length, " +
                           bitsPerByte(reference, bytes) + " (8 without a code)";
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -344,7 +341,7 @@ std::string writeInstance(const Instance& instance) {
 
 constexpr size_t ENUMERATED_LENGTH = 7;
 
-compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     std::string alphabet = "abcd";
     if (compare::held(keep, "alphabet")) {
         alphabet.clear();
@@ -354,8 +351,7 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
             }
         }
     }
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
-    hunt.parts = {{"alphabet", "the bytes of the text"}};
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         const size_t length = static_cast<size_t>(level) + 2;
         std::vector<size_t> digits(length, 0);
@@ -412,9 +408,7 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-#endif

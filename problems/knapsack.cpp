@@ -19,8 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 
 namespace table {
 #define main knapsack_dp_table_main
@@ -73,7 +72,7 @@ const compare::Problem problem = {
     "3 5\n"
     "4 7\n",
     false,
-    "               capacity  the capacity: the items that fill it badly\n",
+    {{"capacity", "the capacity", "the items that fill it badly"}},
 };
 
 constexpr int MAX_ITEMS = 1000;
@@ -334,7 +333,7 @@ compare::Outcome runGreedy(const Instance& instance, int reference, Ratios compu
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h): what the debugger reads in each program, and the
+// Traces (machinery/tracer.h): what the debugger reads in each program, and the
 // steps made of it.
 
 // The decision tree of knapsack_backtrack: a node per call of dfs (its
@@ -346,7 +345,6 @@ void buildBacktrack(const Instance& instance, const std::vector<compare::Record>
     struct Open {
         long long step;
         long long load;
-        long long value;
         bool tested;     // the ceiling of its leave branch was tested
         bool tookChild;  // its take branch was entered
         long long ceiling;
@@ -391,8 +389,9 @@ void buildBacktrack(const Instance& instance, const std::vector<compare::Record>
             }
             values.push_back(compare::text("outcome", outcome));
             values.push_back(compare::truth("visited", true));
-            long long step = trace.add("node", static_cast<int>(i), parent, line, values);
-            path.push_back({step, load, value, false, false, 0});
+            long long step =
+                trace.add(compare::StepKind::Node, static_cast<int>(i), parent, line, values);
+            path.push_back({step, load, false, false, 0});
         } else if (record.event == "ceiling" && !path.empty()) {
             long long i = record.number(0);
             while (static_cast<long long>(path.size()) > i + 1) {
@@ -408,7 +407,8 @@ void buildBacktrack(const Instance& instance, const std::vector<compare::Record>
                 std::string reason = "does not fit: load " + std::to_string(node.load) + " + " +
                                      std::to_string(weight) + " > capacity " +
                                      std::to_string(instance.capacity);
-                trace.add("node", depth, node.step, "take " + item + ": cut, " + reason,
+                trace.add(compare::StepKind::Node, depth, node.step,
+                          "take " + item + ": cut, " + reason,
                           {compare::text("label", "take " + item), compare::text("outcome", "cut"),
                            compare::text("reason", reason), compare::truth("visited", false)});
             }
@@ -418,7 +418,7 @@ void buildBacktrack(const Instance& instance, const std::vector<compare::Record>
                 std::string reason = "the ceiling " + std::to_string(ceiling) +
                                      " cannot beat the best so far " + std::to_string(best);
                 trace.add(
-                    "node", depth, node.step, "leave " + item + ": cut, " + reason,
+                    compare::StepKind::Node, depth, node.step, "leave " + item + ": cut, " + reason,
                     {compare::text("label", "leave " + item), compare::number("bound", ceiling),
                      compare::number("best", best), compare::text("outcome", "cut"),
                      compare::text("reason", reason), compare::truth("visited", false)});
@@ -472,13 +472,14 @@ void buildTable(const Instance& instance, const std::vector<compare::Record>& re
                     : (record.number(3) > record.number(4) ? "take " : "leave ") +
                           std::string("(take ") + std::to_string(record.number(3)) + ", leave " +
                           std::to_string(record.number(4)) + ")";
-            trace.add("cell", 0, 0, where + unused + ": " + std::to_string(value) + ", " + why,
+            trace.add(compare::StepKind::Cell, 0, 0,
+                      where + unused + ": " + std::to_string(value) + ", " + why,
                       {compare::number("row", i), compare::number("col", j),
                        compare::number("value", value)});
         } else if (record.event == "back") {
             grid.path.push_back({static_cast<int>(i), static_cast<int>(j)});
             bool same = record.number(2) == record.number(3);
-            trace.add("path", 0, 0,
+            trace.add(compare::StepKind::Path, 0, 0,
                       "back at " + where + ": " + std::to_string(record.number(2)) +
                           (same ? " equals the row above: item left out"
                                 : " differs from the row above (" +
@@ -492,7 +493,7 @@ void buildTable(const Instance& instance, const std::vector<compare::Record>& re
 // A child that the branch and bound does not put in its heap.
 void refusedChild(compare::Trace& trace, int depth, long long parent, const std::string& label,
                   double bound, const std::string& outcome, const std::string& reason) {
-    trace.add("node", depth, parent, label + ": " + outcome + ", " + reason,
+    trace.add(compare::StepKind::Node, depth, parent, label + ": " + outcome + ", " + reason,
               {compare::text("label", label), compare::real("bound", bound),
                compare::text("outcome", outcome), compare::text("reason", reason),
                compare::truth("visited", false)});
@@ -525,8 +526,9 @@ void buildBestFirst(const Instance& instance, const std::vector<compare::Record>
             long long parent = 0;
             std::string label = "root";
             for (Offered& node : offered) {
-                if (!node.taken && node.level == level && node.profit == v[1] &&
-                    node.weight == v[2]) {
+                if (!node.taken && node.level == level &&
+                    static_cast<double>(node.profit) == v[1] &&
+                    static_cast<double>(node.weight) == v[2]) {
                     node.taken = true;
                     parent = node.step;
                     label = node.label;
@@ -561,7 +563,8 @@ void buildBestFirst(const Instance& instance, const std::vector<compare::Record>
                 values.push_back(compare::text("reason", reason));
             }
             values.push_back(compare::truth("visited", true));
-            current = trace.add("node", static_cast<int>(level + 1), parent, line, values);
+            current = trace.add(compare::StepKind::Node, static_cast<int>(level + 1), parent, line,
+                                values);
             currentLevel = level;
             tookChild = false;
         } else if ((record.event == "take" || record.event == "leave") && current > 0) {
@@ -589,7 +592,7 @@ void buildBestFirst(const Instance& instance, const std::vector<compare::Record>
             if (record.event == "leave" && !tookChild && level == currentLevel + 1) {
                 std::string reason = "does not fit";
                 trace.add(
-                    "node", depth, current, "take " + number + ": cut, " + reason,
+                    compare::StepKind::Node, depth, current, "take " + number + ": cut, " + reason,
                     {compare::text("label", "take " + number), compare::text("outcome", "cut"),
                      compare::text("reason", reason), compare::truth("visited", false)});
             }
@@ -673,7 +676,7 @@ void buildBreadthFirst(const Instance& instance, const std::vector<compare::Reco
                     std::to_string(level + 1) + " does not fit)";
         }
         long long step =
-            trace.add("node", static_cast<int>(level), parent, line,
+            trace.add(compare::StepKind::Node, static_cast<int>(level), parent, line,
                       {compare::text("label", label), compare::number("level", level),
                        compare::number("value", value), compare::number("weight", weight),
                        compare::number("best", best), compare::text("outcome", outcome),
@@ -700,7 +703,7 @@ void buildGreedy(const Instance& instance, const std::vector<compare::Record>& r
         std::string why = taken ? "it fits the room of " + std::to_string(room)
                                 : "its weight " + std::to_string(weight) +
                                       " is more than the room of " + std::to_string(room);
-        trace.add("choice", 0, 0,
+        trace.add(compare::StepKind::Choice, 0, 0,
                   label + " (weight " + std::to_string(weight) + ", value " +
                       std::to_string(static_cast<long long>(item[1])) + ", " +
                       compare::decimal(item[2]) +
@@ -715,7 +718,7 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     const char* childTest = "if (u.bound > static_cast<float>(maxProfit))";
     std::vector<std::string> child = {"u", "maxProfit", "pq.size", "items[k]"};
     return {
-        compare::tracer("knapsack_dp_table", "grid",
+        compare::tracer("knapsack_dp_table", compare::Picture::Grid,
                         {{"above",
                           "table::bag01Ditui",
                           "DP[i][j] = DP[i - 1][j];",
@@ -730,7 +733,7 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           {"i", "v", "DP[i][v]", "DP[i - 1][v]"}}},
                         buildTable, instance),
         compare::tracer(
-            "knapsack_backtrack", "tree",
+            "knapsack_backtrack", compare::Picture::Tree,
             {{"enter", "backtrack::dfs", "", {"i", "currWeight", "currValue", "bestValue"}},
              {"ceiling",
               "backtrack::dfs",
@@ -738,24 +741,24 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
               {"i", "ceiling", "bestValue"}}},
             buildBacktrack, instance),
         compare::tracer(
-            "knapsack_best_first", "tree",
+            "knapsack_best_first", compare::Picture::Tree,
             {{"removed", bnb, "if (v.bound <= static_cast<float>(maxProfit))", {"v", "maxProfit"}},
              {"take", bnb, childTest, child, 1},
              {"leave", bnb, childTest, child, 2}},
             buildBestFirst, instance),
-        compare::tracer("knapsack_breadth_first", "tree",
+        compare::tracer("knapsack_breadth_first", compare::Picture::Tree,
                         {{"popped",
                           "breadth_first::bag01bfs",
                           "if (node.level == -1)",
                           {"node.level", "node.weight", "node.value", "node.items", "*maxValue"}}},
                         buildBreadthFirst, instance),
-        compare::tracer("ratio_pack_seven", "choices",
+        compare::tracer("ratio_pack_seven", compare::Picture::Choices,
                         {{"choice",
                           "ratio_seven::packGreedily",
                           "if (taken[k])",
                           {"items[k]", "taken[k]", "capacity"}}},
                         buildGreedy, instance),
-        compare::tracer("ratio_pack_five", "choices",
+        compare::tracer("ratio_pack_five", compare::Picture::Choices,
                         {{"choice",
                           "ratio_five::packGreedily",
                           "if (taken[k])",
@@ -764,40 +767,39 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     };
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     const int n = static_cast<int>(instance.weights.size());
     const int reference = optimum(instance);
 
-    std::vector<compare::Method> methods;
-    methods.push_back(
+    std::vector<compare::Method> list;
+    list.push_back(
         {"knapsack_dp_table", "dynamic-programming table", true,
          n > 5 || instance.capacity > 6 ? "its table is fixed at 5 items and capacity 6" : "",
-         [&] { return runTable(instance, reference); }});
-    methods.push_back({"knapsack_backtrack", "backtracking, value ceiling", true, "",
-                       [&] { return runBacktrack(instance, reference); }});
-    methods.push_back({"knapsack_best_first", "best-first branch and bound", true, "",
-                       [&] { return runBestFirst(instance, reference); }});
-    methods.push_back({"knapsack_breadth_first", "breadth-first search", true,
-                       n > breadth_first::ITEM_COUNT ? "written for at most 3 items" : "",
-                       [&] { return runBreadthFirst(instance, reference); }});
-    methods.push_back({"ratio_pack_seven", "greedy by value per weight", false, "", [&] {
-                           return runGreedy<ratio_seven::Item>(
-                               instance, reference, ratio_seven::computeRatios,
-                               ratio_seven::sortItems, ratio_seven::packGreedily);
-                       }});
-    methods.push_back({"ratio_pack_five", "greedy by value per weight", false, "", [&] {
-                           return runGreedy<ratio_five::Item>(
-                               instance, reference, ratio_five::computeRatios,
-                               ratio_five::sortItems, ratio_five::packGreedily);
-                       }});
+         [&instance, reference] { return runTable(instance, reference); }});
+    list.push_back({"knapsack_backtrack", "backtracking, value ceiling", true, "",
+                    [&instance, reference] { return runBacktrack(instance, reference); }});
+    list.push_back({"knapsack_best_first", "best-first branch and bound", true, "",
+                    [&instance, reference] { return runBestFirst(instance, reference); }});
+    list.push_back({"knapsack_breadth_first", "breadth-first search", true,
+                    n > breadth_first::ITEM_COUNT ? "written for at most 3 items" : "",
+                    [&instance, reference] { return runBreadthFirst(instance, reference); }});
+    list.push_back(
+        {"ratio_pack_seven", "greedy by value per weight", false, "", [&instance, reference] {
+             return runGreedy<ratio_seven::Item>(instance, reference, ratio_seven::computeRatios,
+                                                 ratio_seven::sortItems, ratio_seven::packGreedily);
+         }});
+    list.push_back(
+        {"ratio_pack_five", "greedy by value per weight", false, "", [&instance, reference] {
+             return runGreedy<ratio_five::Item>(instance, reference, ratio_five::computeRatios,
+                                                ratio_five::sortItems, ratio_five::packGreedily);
+         }});
 
     std::string heading = "knapsack: " + std::to_string(n) + (n == 1 ? " item" : " items") +
                           ", capacity " + std::to_string(instance.capacity) +
                           "; reference: dynamic programme over the capacity, optimum " +
                           std::to_string(reference);
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -816,10 +818,9 @@ std::string writeInstance(const Instance& instance) {
 
 constexpr int ENUMERATED_SUM = 6;  // the largest n + m enumerated
 
-compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     const bool capacityHeld = compare::held(keep, "capacity");
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
-    hunt.parts = {{"capacity", "the capacity"}};
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
@@ -868,24 +869,15 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
             fewer.values.erase(fewer.values.begin() + static_cast<long>(k));
             smaller.push_back(fewer);
         }
-        if (!capacityHeld && instance.capacity > 0) {
-            smaller.push_back(instance);
-            smaller.back().capacity /= 2;
-            smaller.push_back(instance);
-            smaller.back().capacity--;
+        if (!capacityHeld) {
+            compare::shrinkNumber(
+                instance, [](Instance& at) -> int& { return at.capacity; }, 0, smaller);
         }
         for (size_t k = 0; k < instance.weights.size(); k++) {
-            for (std::vector<int> Instance::*numbers : {&Instance::weights, &Instance::values}) {
-                const int low = numbers == &Instance::weights ? 1 : 0;
-                if ((instance.*numbers)[k] > low) {
-                    Instance lower = instance;
-                    (lower.*numbers)[k] = std::max(low, (lower.*numbers)[k] / 2);
-                    smaller.push_back(lower);
-                    lower = instance;
-                    (lower.*numbers)[k]--;
-                    smaller.push_back(lower);
-                }
-            }
+            compare::shrinkNumber(
+                instance, [k](Instance& at) -> int& { return at.weights[k]; }, 1, smaller);
+            compare::shrinkNumber(
+                instance, [k](Instance& at) -> int& { return at.values[k]; }, 0, smaller);
         }
         return smaller;
     };
@@ -897,9 +889,7 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-#endif

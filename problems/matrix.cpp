@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 
 namespace blocks {
 #define main strassen_blocks_main
@@ -185,7 +184,7 @@ compare::Outcome runTriple(const Instance& instance, const std::vector<long long
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h).
+// Traces (machinery/tracer.h).
 
 // A block of order n as rows: "[1 2; 3 4]".
 std::string blockText(const std::vector<long long>& entries, size_t n) {
@@ -218,7 +217,7 @@ void buildBlocks(const Instance&, const std::vector<compare::Record>& records,
             // A base case's operands are read with its products.
             const std::string label = place + (parent == 0 ? "A x B" : "block product");
             const long long step =
-                trace.add("node", static_cast<int>(depth) - 1, parent,
+                trace.add(compare::StepKind::Node, static_cast<int>(depth) - 1, parent,
                           label + ", order " + std::to_string(order) +
                               (order == 2 ? "" : ": eight block products"),
                           {compare::text("label", label), compare::number("order", order),
@@ -283,7 +282,7 @@ void buildTriple(const Instance& instance, const std::vector<compare::Record>& r
         auto at = [](long long r, long long c) {
             return "[" + std::to_string(r + 1) + "][" + std::to_string(c + 1) + "]";
         };
-        trace.add("cell", 0, 0,
+        trace.add(compare::StepKind::Cell, 0, 0,
                   "C" + at(i, j) + " += A" + at(i, k) + " x B" + at(k, j) + " = " +
                       std::to_string(left) + " x " + std::to_string(right) + ": " +
                       std::to_string(sum),
@@ -294,7 +293,7 @@ void buildTriple(const Instance& instance, const std::vector<compare::Record>& r
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     std::vector<compare::Tracer> made = {
-        compare::tracer("strassen_blocks", "recursion",
+        compare::tracer("strassen_blocks", compare::Picture::Recursion,
                         {{"call", "blocks::sMM", "", {"$depth", "length"}},
                          {"products",
                           "blocks::getResult",
@@ -302,7 +301,7 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           {"$depth", "a11", "a12", "a21", "a22", "b11", "b12", "b21", "b22", "p1",
                            "p2", "p3", "p4", "p5", "p6", "p7", "*result@3", "p5 + p1 - p3 - p7"}}},
                         buildBlocks, instance),
-        compare::tracer("naive_matmul_count", "grid",
+        compare::tracer("naive_matmul_count", compare::Picture::Grid,
                         {{"multiplication",
                           "triple::multiplyCounting",
                           "result[i][j] = result[i][j] + matrix1[i][k] * matrix2[k][j];",
@@ -313,28 +312,27 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     return made;
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     long long multiplications = 0;
     const std::vector<long long> reference = product(instance, multiplications);
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"strassen_blocks", "blocks, Strassen's 2 x 2 base case", true,
-                       instance.n >= 2 && blocks::isPowerOfTwo(instance.n)
-                           ? ""
-                           : "written for orders that are a power of two, at least 2",
-                       [&] { return runBlocks(instance, reference); }});
-    methods.push_back(
+    std::vector<compare::Method> list;
+    list.push_back({"strassen_blocks", "blocks, Strassen's 2 x 2 base case", true,
+                    instance.n >= 2 && blocks::isPowerOfTwo(instance.n)
+                        ? ""
+                        : "written for orders that are a power of two, at least 2",
+                    [&instance, reference] { return runBlocks(instance, reference); }});
+    list.push_back(
         {"naive_matmul_count", "triple loop, counted", true,
          instance.n <= TRIPLE_ORDER ? "" : "written for orders up to 3 (its arrays are 3 x 3)",
-         [&] { return runTriple(instance, reference); }});
+         [&instance, reference] { return runTriple(instance, reference); }});
 
     std::string heading = "matrix: order " + std::to_string(instance.n) +
                           "; reference: triple loop in long long, " +
                           compare::counted(multiplications, "multiplication", "multiplications") +
                           ", " + describe(reference, instance.n);
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -362,8 +360,8 @@ Instance matricesOf(int n, const std::vector<int>& entries) {
     return instance;
 }
 
-compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
+compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::HuntPlan<Instance> hunt;
     // Levels: order 1 with m = 1..4, then order 2 with m = 1.
     hunt.enumerate = [](int level, std::vector<Instance>& out) {
         const int n = level < 4 ? 1 : 2;
@@ -384,6 +382,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
         const int n = orders[round / 64 % 5];
         const int m = round / 320 % 2 == 0 ? 9 : MAX_ENTRY;
         std::vector<int> entries;
+        entries.reserve(2 * static_cast<size_t>(n) * static_cast<size_t>(n));
         for (int k = 0; k < 2 * n * n; k++) {
             entries.push_back(random.between(-m, m));
         }
@@ -425,9 +424,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-#endif

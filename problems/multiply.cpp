@@ -24,8 +24,7 @@
 #include <vector>
 
 #include "ch2/tests/decimal_string_product_reference.h"
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 
 namespace longhand {
 #define main decimal_string_product_main
@@ -50,7 +49,7 @@ const compare::Problem problem = {
     "# the two factors\n"
     "12 34\n",
     false,
-    "               first  the first factor: the second factors that multiply badly\n",
+    {{"first", "the first factor", "the second factors that multiply badly"}},
 };
 
 const int MAX_DIGITS = longhand::MAX_DIGITS;
@@ -180,7 +179,7 @@ compare::Outcome runSplit(const Instance& instance, const std::string& reference
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h).
+// Traces (machinery/tracer.h).
 
 // Up to this many digit products the long multiplication's table of
 // columns goes with its trace (a row a digit of the first factor).
@@ -227,7 +226,7 @@ void buildLonghand(const Instance& instance, const std::vector<compare::Record>&
                 static_cast<size_t>(i + j) < columns) {
                 grid.cells[static_cast<size_t>(i)][static_cast<size_t>(column(i + j))] = product;
             }
-            trace.add("cell", 0, 0,
+            trace.add(compare::StepKind::Cell, 0, 0,
                       "row " + std::to_string(i) + ": " + std::to_string(digitA) + " x " +
                           std::to_string(digitB) + " = " + std::to_string(product) +
                           " into column " + std::to_string(i + j) + ", which holds " +
@@ -243,7 +242,7 @@ void buildLonghand(const Instance& instance, const std::vector<compare::Record>&
                 grid.cells[lenA][static_cast<size_t>(column(m))] = sum % 10;
                 grid.cells[lenA][static_cast<size_t>(column(m + 1))] = next;
             }
-            trace.add("cell", 0, 0,
+            trace.add(compare::StepKind::Cell, 0, 0,
                       "carry at column " + std::to_string(m) + ": " + std::to_string(sum) +
                           " leaves digit " + std::to_string(sum % 10) + " and carries " +
                           std::to_string(sum / 10) + ", column " + std::to_string(m + 1) +
@@ -258,7 +257,8 @@ void buildLonghand(const Instance& instance, const std::vector<compare::Record>&
     trace.footer.push_back(
         compare::counted(static_cast<long long>(lenA), "digit", "digits") + " by " +
         compare::counted(static_cast<long long>(lenB), "digit", "digits") + ": " +
-        compare::counted(static_cast<long long>(lenA * lenB), "digit product", "digit products") +
+        compare::counted(static_cast<long long>(lenA) * static_cast<long long>(lenB),
+                         "digit product", "digit products") +
         " and " +
         compare::counted(static_cast<long long>(columns) - 1, "carry step", "carry steps") +
         " in all");
@@ -291,8 +291,8 @@ void buildSplit(const Instance&, const std::vector<compare::Record>& records,
             std::vector<compare::Value> values = {
                 compare::text("label", label), compare::number("n", n),
                 compare::text("outcome", n == 1 ? "leaf" : "deeper")};
-            const long long step =
-                trace.add("node", static_cast<int>(depth) - 1, parent, line, values);
+            const long long step = trace.add(compare::StepKind::Node, static_cast<int>(depth) - 1,
+                                             parent, line, values);
             open.push_back(step);
         } else if (record.event == "base" && depth <= open.size()) {
             compare::Step& node = trace.steps[static_cast<size_t>(open[depth - 1]) - 1];
@@ -322,7 +322,7 @@ void buildSplit(const Instance&, const std::vector<compare::Record>& records,
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     std::vector<compare::Tracer> made = {
         compare::tracer(
-            "decimal_string_product", "grid",
+            "decimal_string_product", compare::Picture::Grid,
             {{"product",
               "longhand::multiply",
               "arr[i + j] += (a[lenA - 1 - i] - '0') * (b[lenB - 1 - j] - '0');",
@@ -331,7 +331,7 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
              {"carry", "longhand::multiply", "arr[m] %= 10;", {"m", "arr[m]", "arr[m + 1]"}}},
             buildLonghand, instance),
         compare::tracer(
-            "karatsuba_split", "recursion",
+            "karatsuba_split", compare::Picture::Recursion,
             {{"call", "split::bigdataride", "", {"$depth", "x", "y", "n"}},
              {"base",
               "split::bigdataride",
@@ -348,26 +348,26 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     return made;
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     const std::string reference = decimal_reference::product(instance.x, instance.y);
 
     int x = 0;
     int y = 0;
     const bool ints = fitsInt(instance.x, x) && fitsInt(instance.y, y);
-    std::vector<compare::Method> methods;
-    methods.push_back({"decimal_string_product", "long multiplication, one carry pass", true, "",
-                       [&] { return runLonghand(instance, reference); }});
-    methods.push_back({"karatsuba_split", "three products a level, in doubles", true,
-                       ints ? "" : NOT_INTS, [&] { return runSplit(instance, reference); }});
+    std::vector<compare::Method> list;
+    list.push_back({"decimal_string_product", "long multiplication, one carry pass", true, "",
+                    [&instance, reference] { return runLonghand(instance, reference); }});
+    list.push_back({"karatsuba_split", "three products a level, in doubles", true,
+                    ints ? "" : NOT_INTS,
+                    [&instance, reference] { return runSplit(instance, reference); }});
 
     std::string heading =
         "multiply: " +
         compare::counted(static_cast<long long>(instance.x.size()), "digit", "digits") + " x " +
         compare::counted(static_cast<long long>(instance.y.size()), "digit", "digits") +
         "; reference: long multiplication carried at every step, " + shortened(reference);
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -394,10 +394,9 @@ std::vector<std::string> numbersOf(int digits) {
     return numbers;
 }
 
-compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
+compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     const bool firstHeld = compare::held(keep, "first");
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
-    hunt.parts = {{"first", "the first factor"}};
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         const int total = level + 2;
         for (int a = firstHeld ? total - 1 : 1; a < total; a++) {
@@ -449,7 +448,8 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
         return smaller;
     };
     hunt.size = [](const Instance& instance) {
-        return compare::counted(static_cast<long long>(instance.x.size() + instance.y.size()),
+        return compare::counted(static_cast<long long>(instance.x.size()) +
+                                    static_cast<long long>(instance.y.size()),
                                 "digit", "digits") +
                " in all";
     };
@@ -458,9 +458,7 @@ compare::Hunt<Instance> huntPlan(const Instance& given, const std::vector<std::s
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-#endif

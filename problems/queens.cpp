@@ -20,8 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 
 namespace two_ways {
 #define main queens_two_ways_main
@@ -272,7 +271,7 @@ compare::Outcome runSpacing(int n) {
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h): what the debugger reads in each program, and the
+// Traces (machinery/tracer.h): what the debugger reads in each program, and the
 // steps made of it.
 
 // The search tree of a queens search: a node per call of place, the test of
@@ -285,7 +284,7 @@ void buildQueens(int n, const std::vector<compare::Record>& records, compare::Tr
                  const std::vector<std::string>& reasons) {
     std::vector<long long> open;  // the step of the queen standing in each row above
     std::vector<long long> columns;
-    long long solutions = 0;
+    long long solved = 0;
     for (const compare::Record& record : records) {
         long long row = record.number(0);
         long long column = record.number(1);
@@ -305,10 +304,10 @@ void buildQueens(int n, const std::vector<compare::Record>& records, compare::Tr
             columns.push_back(column);
             if (row == n) {
                 outcome = "best";
-                solutions++;
+                solved++;
                 std::string text = board(std::vector<int>(columns.begin(), columns.end()));
-                line += "safe: solution " + std::to_string(solutions) + ", " + text;
-                values.push_back(compare::number("solution", solutions));
+                line += "safe: solution " + std::to_string(solved) + ", " + text;
+                values.push_back(compare::number("solution", solved));
                 values.push_back(compare::text("board", text));
             } else {
                 line += "safe: deeper";
@@ -324,7 +323,8 @@ void buildQueens(int n, const std::vector<compare::Record>& records, compare::Tr
         }
         values.push_back(compare::text("outcome", outcome));
         values.push_back(compare::truth("visited", true));
-        long long step = trace.add("node", static_cast<int>(row - 1), parent, line, values);
+        long long step =
+            trace.add(compare::StepKind::Node, static_cast<int>(row - 1), parent, line, values);
         if (record.event == "free") {
             open.push_back(step);
         }
@@ -361,11 +361,11 @@ std::vector<compare::Tracer> tracers(const int& n) {
     // Both searches of queens_two_ways share its place: one tracer serves
     // both rows.
     compare::Tracer twoWays = compare::tracer(
-        "queens_two_ways", "tree", placeProbes("two_ways::place", {"return 0;", "return 0;"}),
-        buildTwoWays, n);
+        "queens_two_ways", compare::Picture::Tree,
+        placeProbes("two_ways::place", {"return 0;", "return 0;"}), buildTwoWays, n);
     twoWays.probes[2].occurrence = 2;  // the diagonal's is the second "return 0;" of place
     compare::Tracer spaced = compare::tracer(
-        "queens_spacing_scan", "tree",
+        "queens_spacing_scan", compare::Picture::Tree,
         placeProbes("spacing::place", {"// same column", "// same diagonal", "// columns too close",
                                        "// rows too close"}),
         buildSpacing, n);
@@ -376,29 +376,28 @@ std::vector<compare::Tracer> tracers(const int& n) {
     return {twoWays, spaced};
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const int& n, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const int& n) {
     const Census reference = countSolutions(n);
     const long long traceLines = reference.partialBoards * n;
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"queens_two_ways", "recursive, a trace line a placement", true,
-                       traceLines > MAX_TRACE_LINES
-                           ? "its trace would have " + std::to_string(traceLines) +
-                                 " lines, over " + std::to_string(MAX_TRACE_LINES)
-                           : "",
-                       [&] { return runRecursive(n, reference); }});
-    methods.push_back({"queens_two_ways", "iterative, solutions only", true, "",
-                       [&] { return runIterative(n, reference); }});
-    methods.push_back({"queens_spacing_scan", "queens 2 apart, first board", true, "",
-                       [&] { return runSpacing(n); }});
+    std::vector<compare::Method> list;
+    list.push_back({"queens_two_ways", "recursive, a trace line a placement", true,
+                    traceLines > MAX_TRACE_LINES
+                        ? "its trace would have " + std::to_string(traceLines) + " lines, over " +
+                              std::to_string(MAX_TRACE_LINES)
+                        : "",
+                    [n, reference] { return runRecursive(n, reference); }});
+    list.push_back({"queens_two_ways", "iterative, solutions only", true, "",
+                    [n, reference] { return runIterative(n, reference); }});
+    list.push_back({"queens_spacing_scan", "queens 2 apart, first board", true, "",
+                    [n] { return runSpacing(n); }});
 
     std::string heading = "queens: a board of " + std::to_string(n) +
                           "; reference: bitmask search, " +
                           solutions(reference.solutions, reference.first) +
                           "; spaced queens fit on a board of 1 only";
-    return use(heading, methods, tracers(n));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -409,8 +408,8 @@ std::string writeInstance(const int& n) {
     return std::to_string(n) + "\n";
 }
 
-compare::Hunt<int> huntPlan(const int&, const std::vector<std::string>&) {
-    compare::Hunt<int> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
+compare::HuntPlan<int> huntPlan(const int&, const std::vector<std::string>&) {
+    compare::HuntPlan<int> hunt;
     hunt.enumerate = [](int level, std::vector<int>& out) {
         out.push_back(level + 1);
         return level + 1 < MAX_BOARD;
@@ -424,9 +423,6 @@ compare::Hunt<int> huntPlan(const int&, const std::vector<std::string>&) {
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<int, readInstance, methods, tracers, writeInstance, huntPlan>(problem);
 }
-#endif

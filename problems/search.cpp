@@ -19,9 +19,20 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
 #include "compared_values.h"
+#include "machinery/problem.h"
+
+namespace neighbors {
+#define main bisect_neighbors_main
+#include "ch2/bisect_neighbors.cpp"
+#undef main
+}  // namespace neighbors
+
+namespace halving {
+#define main bisect_halving_main
+#include "ch2/bisect_halving.cpp"
+#undef main
+}  // namespace halving
 
 namespace {
 
@@ -95,25 +106,6 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
     } while (!compare::atEnd(reader));
     return true;
 }
-
-}  // namespace
-
-// The fuzz target of the reader includes this file without the methods.
-#ifndef COMPARE_READER_ONLY
-
-namespace neighbors {
-#define main bisect_neighbors_main
-#include "ch2/bisect_neighbors.cpp"
-#undef main
-}  // namespace neighbors
-
-namespace halving {
-#define main bisect_halving_main
-#include "ch2/bisect_halving.cpp"
-#undef main
-}  // namespace halving
-
-namespace {
 
 // The positions [lower, upper) that hold a key.
 struct Run {
@@ -316,7 +308,7 @@ compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& re
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h): each probe of a search, read in the search's own
+// Traces (machinery/tracer.h): each probe of a search, read in the search's own
 // frame where it compares the middle element with the key: the range low to
 // high, the middle and the value there. Where the search goes next follows
 // from that comparison; a range left empty ends the search of that key.
@@ -348,7 +340,7 @@ void addProbe(const Instance& instance, compare::Trace& trace, const compare::Re
         }
     }
     trace.add(
-        "probe", 0, 0, line,
+        compare::StepKind::Probe, 0, 0, line,
         {compare::number("low", low), compare::number("mid", mid), compare::number("high", high),
          compare::number("key", key), compare::number("value", value),
          compare::number("n", static_cast<long long>(instance.values.size())),
@@ -377,14 +369,14 @@ void buildProbes(const Instance& instance, const std::vector<compare::Record>& r
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     std::vector<compare::Tracer> made = {
         compare::untraced("std::lower_bound", "the library's bounds are not a course method"),
-        compare::tracer("bisect_neighbors", "probes",
+        compare::tracer("bisect_neighbors", compare::Picture::Probes,
                         {{"probe",
                           "neighbors::Search",
                           "if (a[mid] == x)",
                           {"start", "mid", "end", "x", "a[mid]"}},
                          {"run", "neighbors::Search", "return;", {"*i", "*j"}}},
                         buildProbes, instance),
-        compare::tracer("bisect_halving", "probes",
+        compare::tracer("bisect_halving", compare::Picture::Probes,
                         {{"probe",
                           "halving::RecursionHalfSearch",
                           "if (a[middle] == key)",
@@ -396,18 +388,17 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     return made;
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     const std::vector<Run> reference = bounds(instance, nullptr);
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"std::lower_bound", "the library's bounds, lower and upper", true, "",
-                       [&] { return runBounds(instance, reference); }});
-    methods.push_back({"bisect_neighbors", "iterative, neighbours of a missing key", true, "",
-                       [&] { return runNeighbors(instance, reference); }});
-    methods.push_back({"bisect_halving", "recursive halving", true, "",
-                       [&] { return runHalving(instance, reference); }});
+    std::vector<compare::Method> list;
+    list.push_back({"std::lower_bound", "the library's bounds, lower and upper", true, "",
+                    [&instance, reference] { return runBounds(instance, reference); }});
+    list.push_back({"bisect_neighbors", "iterative, neighbours of a missing key", true, "",
+                    [&instance, reference] { return runNeighbors(instance, reference); }});
+    list.push_back({"bisect_halving", "recursive halving", true, "",
+                    [&instance, reference] { return runHalving(instance, reference); }});
 
     const size_t n = instance.values.size();
     const size_t keys = instance.keys.size();
@@ -417,7 +408,7 @@ int withMethods(const Instance& instance, const compare::MethodsUse& use) {
         (instance.everyValue ? " (every distinct value)" : "") +
         "; reference: std::lower_bound and std::upper_bound; a call searches "
         "every key";
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -439,8 +430,8 @@ std::string writeInstance(const Instance& instance) {
 
 constexpr int ENUMERATED_SUM = 12;  // the largest n + m enumerated
 
-compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
+compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
@@ -484,8 +475,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-
-#endif

@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 
 namespace optimal {
 #define main gray_segment_dp_main
@@ -234,7 +233,7 @@ compare::Outcome runFixed(const Instance& instance, long long reference) {
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h). The dynamic programme: each position as
+// Traces (machinery/tracer.h). The dynamic programme: each position as
 // Compress has settled it (read where it prints its line), its least cost
 // and the length and width of its best last segment, as the cells of a
 // table of three rows; then each step of TraceBack's walk from the last
@@ -276,7 +275,7 @@ void buildTable(const Instance& instance, const std::vector<compare::Record>& re
                 before = "positions 0.." + std::to_string(i - length) + " at " +
                          std::to_string(grid.cells[0][static_cast<size_t>(i - length)]) + ", then ";
             }
-            trace.add("cell", 0, 0,
+            trace.add(compare::StepKind::Cell, 0, 0,
                       "position " + std::to_string(i) + " (gray " +
                           std::to_string(instance.p[static_cast<size_t>(i)]) + "): least " +
                           std::to_string(cost) + " bits: " + before + "a segment of " + range +
@@ -287,7 +286,7 @@ void buildTable(const Instance& instance, const std::vector<compare::Record>& re
                        compare::number("bits", bits)});
         } else if (record.event == "back") {
             grid.path.push_back({1, static_cast<int>(i)});
-            trace.add("path", 0, 0,
+            trace.add(compare::StepKind::Path, 0, 0,
                       "back at position " + std::to_string(i) + ": a segment of " + range + ", " +
                           std::to_string(bits) + " bits each" +
                           (i - length >= 0 ? ", then back at position " + std::to_string(i - length)
@@ -326,7 +325,7 @@ void buildGroups(const Instance& instance, const std::vector<compare::Record>& r
             values.push_back(compare::numbers(
                 "array", std::vector<long long>(instance.p.begin(), instance.p.end())));
         }
-        trace.add("partition", 0, 0,
+        trace.add(compare::StepKind::Partition, 0, 0,
                   "group " + std::to_string(group + 1) + ": positions " + std::to_string(low) +
                       ".." + std::to_string(high) + ", " + std::to_string(size) +
                       " values, the largest " + std::to_string(largest) + " needs " +
@@ -340,7 +339,7 @@ void buildGroups(const Instance& instance, const std::vector<compare::Record>& r
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     return {
-        compare::tracer("gray_segment_dp", "grid",
+        compare::tracer("gray_segment_dp", compare::Picture::Grid,
                         {{"cell", "optimal::Compress", "printf(", {"i", "l[i]", "b[i]", "s[i]"}},
                          {"back",
                           "optimal::TraceBack",
@@ -348,7 +347,7 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           {"k", "l[k]", "b[k]"}}},
                         buildTable, instance),
         compare::tracer(
-            "gray_segment_fixed", "partitions",
+            "gray_segment_fixed", compare::Picture::Partitions,
             {{"group",
               "fixed::compress",
               "totalBits += bitLengths[segmentsCount] + 11;",
@@ -357,24 +356,23 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     };
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     const size_t n = instance.p.size();
     Segments best;
     const long long reference = n <= MAX_ENUMERATED ? leastStorage(instance, best) : -1;
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"gray_segment_dp", "dynamic programme", true, "",
-                       [&] { return runOptimal(instance, reference); }});
-    methods.push_back({"gray_segment_fixed", "groups of at most 8", false, "",
-                       [&] { return runFixed(instance, reference); }});
+    std::vector<compare::Method> list;
+    list.push_back({"gray_segment_dp", "dynamic programme", true, "",
+                    [&instance, reference] { return runOptimal(instance, reference); }});
+    list.push_back({"gray_segment_fixed", "groups of at most 8", false, "",
+                    [&instance, reference] { return runFixed(instance, reference); }});
 
     std::string heading =
         "segment: " + compare::counted(static_cast<long long>(n), "value", "values") +
         "; reference: every cut enumerated, " +
         (reference < 0 ? std::string("skipped (more than 20 values)") : describe(reference, best));
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -392,8 +390,8 @@ std::string writeInstance(const Instance& instance) {
 
 constexpr int ENUMERATED_SUM = 10;  // the largest n + m enumerated
 
-compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
+compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
@@ -448,9 +446,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-#endif

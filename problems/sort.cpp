@@ -22,9 +22,26 @@
 
 #include <sys/resource.h>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
 #include "compared_values.h"
+#include "machinery/problem.h"
+
+namespace two_pointer {
+#define main quicksort_two_pointer_main
+#include "ch2/quicksort_two_pointer.cpp"
+#undef main
+}  // namespace two_pointer
+
+namespace mark_scan {
+#define main quicksort_mark_scan_main
+#include "ch2/quicksort_mark_scan.cpp"
+#undef main
+}  // namespace mark_scan
+
+namespace hole_fill {
+#define main quicksort_hole_fill_main
+#include "ch2/quicksort_hole_fill.cpp"
+#undef main
+}  // namespace hole_fill
 
 namespace {
 
@@ -162,31 +179,6 @@ void generate(Instance& instance) {
         }
     }
 }
-
-}  // namespace
-
-// The fuzz target of the reader includes this file without the methods.
-#ifndef COMPARE_READER_ONLY
-
-namespace two_pointer {
-#define main quicksort_two_pointer_main
-#include "ch2/quicksort_two_pointer.cpp"
-#undef main
-}  // namespace two_pointer
-
-namespace mark_scan {
-#define main quicksort_mark_scan_main
-#include "ch2/quicksort_mark_scan.cpp"
-#undef main
-}  // namespace mark_scan
-
-namespace hole_fill {
-#define main quicksort_hole_fill_main
-#include "ch2/quicksort_hole_fill.cpp"
-#undef main
-}  // namespace hole_fill
-
-namespace {
 
 // What the instance is, for the heading.
 std::string describe(const Instance& instance) {
@@ -333,12 +325,19 @@ compare::Outcome runLibrarySort(const Instance& instance, const std::vector<int>
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h): each partition, read in the quicksort's own
+// Traces (machinery/tracer.h): each partition, read in the quicksort's own
 // frame right after its partition function returned: the range, the
 // pivot's final place and value, the recursion depth, and the array (up to
 // 64 values).
 
 constexpr size_t SHOWN_VALUES = 64;
+
+// The number of values the methods sort: a generator line's count, before
+// its values are made.
+size_t listSize(const Instance& instance) {
+    return instance.source == Source::List ? instance.values.size()
+                                           : static_cast<size_t>(instance.count);
+}
 
 void buildPartitions(const Instance& instance, const std::vector<compare::Record>& records,
                      compare::Trace& trace) {
@@ -357,7 +356,7 @@ void buildPartitions(const Instance& instance, const std::vector<compare::Record
         std::string line = "arr[" + std::to_string(low) + ".." + std::to_string(high) +
                            "]: pivot " + std::to_string(pivot) + " ends at " +
                            std::to_string(position) + " (depth " + std::to_string(depth) + ")";
-        if (instance.values.size() <= SHOWN_VALUES) {
+        if (listSize(instance) <= SHOWN_VALUES) {
             std::vector<long long> array = record.numbers(5);
             values.push_back(compare::numbers("array", array));
             line += ":";
@@ -365,30 +364,29 @@ void buildPartitions(const Instance& instance, const std::vector<compare::Record
                 line += " " + std::to_string(value);
             }
         }
-        trace.add("partition", static_cast<int>(depth) - 1, 0, line, values);
+        trace.add(compare::StepKind::Partition, static_cast<int>(depth) - 1, 0, line, values);
     }
     trace.footer.push_back("deepest partition: depth " + std::to_string(deepest));
 }
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
-    std::string array = instance.values.size() <= SHOWN_VALUES && !instance.values.empty()
-                            ? "*arr@" + std::to_string(instance.values.size())
-                            : "low";
+    const size_t n = listSize(instance);
+    std::string array = n <= SHOWN_VALUES && n > 0 ? "*arr@" + std::to_string(n) : "low";
     return {
         compare::untraced("std::sort", "std::sort is not a course method"),
-        compare::tracer("quicksort_two_pointer", "partitions",
+        compare::tracer("quicksort_two_pointer", compare::Picture::Partitions,
                         {{"partition",
                           "two_pointer::quicksort",
                           "quicksort(arr, low, right - 1);",
                           {"low", "high", "right", "arr[right]", "$depth", array}}},
                         buildPartitions, instance),
-        compare::tracer("quicksort_mark_scan", "partitions",
+        compare::tracer("quicksort_mark_scan", compare::Picture::Partitions,
                         {{"partition",
                           "mark_scan::quickSort",
                           "quickSort(arr, low, index - 1);",
                           {"low", "high", "index", "arr[index]", "$depth", array}}},
                         buildPartitions, instance),
-        compare::tracer("quicksort_hole_fill", "partitions",
+        compare::tracer("quicksort_hole_fill", compare::Picture::Partitions,
                         {{"partition",
                           "hole_fill::quickSort",
                           "quickSort(arr, low, index - 1);",
@@ -397,23 +395,37 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     };
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& given, const compare::MethodsUse& use) {
-    Instance instance = given;
-    generate(instance);
-    std::vector<int> reference = instance.values;
-    std::sort(reference.begin(), reference.end());
+// The list the methods sort (a generator line's values made) and its
+// sorted copy, which the methods' runs share.
+struct Sorted {
+    Instance instance;
+    std::vector<int> reference;
+};
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"std::sort", "the library's sort", true, "",
-                       [&] { return runLibrarySort(instance, reference); }});
-    methods.push_back({"quicksort_two_pointer", "first pivot, two pointers", true, "",
-                       [&] { return runQuicksort(instance, reference, two_pointer::quicksort); }});
-    methods.push_back({"quicksort_mark_scan", "first pivot, scan behind a mark", true, "",
-                       [&] { return runQuicksort(instance, reference, mark_scan::quickSort); }});
-    methods.push_back({"quicksort_hole_fill", "first pivot, fill the hole", true, "",
-                       [&] { return runQuicksort(instance, reference, hole_fill::quickSort); }});
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& given) {
+    auto sorted = std::make_shared<Sorted>();
+    sorted->instance = given;
+    generate(sorted->instance);
+    sorted->reference = sorted->instance.values;
+    std::sort(sorted->reference.begin(), sorted->reference.end());
+    const Instance& instance = sorted->instance;
+
+    std::vector<compare::Method> list;
+    list.push_back({"std::sort", "the library's sort", true, "",
+                    [sorted] { return runLibrarySort(sorted->instance, sorted->reference); }});
+    list.push_back({"quicksort_two_pointer", "first pivot, two pointers", true, "", [sorted] {
+                        return runQuicksort(sorted->instance, sorted->reference,
+                                            two_pointer::quicksort);
+                    }});
+    list.push_back({"quicksort_mark_scan", "first pivot, scan behind a mark", true, "", [sorted] {
+                        return runQuicksort(sorted->instance, sorted->reference,
+                                            mark_scan::quickSort);
+                    }});
+    list.push_back({"quicksort_hole_fill", "first pivot, fill the hole", true, "", [sorted] {
+                        return runQuicksort(sorted->instance, sorted->reference,
+                                            hole_fill::quickSort);
+                    }});
 
     long long stackKiB = stackGiven(instance.stackKiB);
     std::string stack = "stack " + std::to_string(stackKiB) + " KiB";
@@ -422,7 +434,7 @@ int withMethods(const Instance& given, const compare::MethodsUse& use) {
     }
     std::string heading =
         "sort: " + describe(instance) + "; reference: std::sort; " + stack + " for each method";
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -445,8 +457,8 @@ Instance listOf(const std::vector<int>& values) {
     return instance;
 }
 
-compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
+compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
@@ -461,6 +473,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
         const int n = 1 + static_cast<int>(round / 64 % 60);
         const int m = 3 + static_cast<int>(round / 3840 % 100);
         std::vector<int> values;
+        values.reserve(static_cast<size_t>(n));
         for (int k = 0; k < n; k++) {
             values.push_back(random.between(0, m));
         }
@@ -480,8 +493,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-
-#endif

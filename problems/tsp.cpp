@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "compare_hunt.h"
-#include "compare_support.h"
+#include "machinery/problem.h"
 
 namespace tsp {
 #define main tsp_backtrack_main
@@ -142,7 +141,7 @@ compare::Outcome runBacktrack(const Instance& instance, long long reference) {
 }
 
 // ---------------------------------------------------------------------------
-// Traces (compare_trace.h): what the debugger reads in the program, and the
+// Traces (machinery/tracer.h): what the debugger reads in the program, and the
 // steps made of it.
 
 // The search tree of tsp_backtrack: a node per call of backtrack (read at
@@ -154,7 +153,8 @@ compare::Outcome runBacktrack(const Instance& instance, long long reference) {
 void buildTour(const Instance& instance, const std::vector<compare::Record>& records,
                compare::Trace& trace) {
     struct Open {
-        long long step;
+        // cppcheck-suppress unusedStructMember
+        long long step;  // read as path.back().step, which cppcheck does not follow
         long long city;
     };
     std::vector<Open> path;
@@ -179,7 +179,7 @@ void buildTour(const Instance& instance, const std::vector<compare::Record>& rec
                 compare::number("length", length),
                 compare::text("outcome", complete ? "leaf" : "deeper"),
                 compare::truth("visited", true)};
-            long long step = trace.add("node", static_cast<int>(count - 1), parent,
+            long long step = trace.add(compare::StepKind::Node, static_cast<int>(count - 1), parent,
                                        line + (complete ? ": leaf" : ": deeper"), values);
             path.push_back({step, city});
             leaf = complete ? step : 0;
@@ -221,28 +221,27 @@ void buildTour(const Instance& instance, const std::vector<compare::Record>& rec
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     return {
-        compare::tracer("tsp_backtrack", "tree",
+        compare::tracer("tsp_backtrack", compare::Picture::Tree,
                         {{"enter", "tsp::backtrack", "", {"currentCity", "count", "cost"}},
                          {"tour", "tsp::backtrack", "if (cost < bestCost)", {"cost", "bestCost"}}},
                         buildTour, instance),
     };
 }
 
-// The list of methods for an instance, handed to use with the table's
-// heading.
-int withMethods(const Instance& instance, const compare::MethodsUse& use) {
+// The methods of an instance, under the table's heading.
+compare::Methods methods(const Instance& instance) {
     std::vector<int> best;
     const long long reference = shortestTour(instance, best);
 
-    std::vector<compare::Method> methods;
-    methods.push_back({"tsp_backtrack", "exhaustive backtracking", true,
-                       instance.n > 4 ? "its arrays hold at most 4 cities" : "",
-                       [&] { return runBacktrack(instance, reference); }});
+    std::vector<compare::Method> list;
+    list.push_back({"tsp_backtrack", "exhaustive backtracking", true,
+                    instance.n > 4 ? "its arrays hold at most 4 cities" : "",
+                    [&instance, reference] { return runBacktrack(instance, reference); }});
 
     std::string heading = "tsp: " + std::to_string(instance.n) +
                           (instance.n == 1 ? " city" : " cities") +
                           "; reference: every tour enumerated, " + describe(best, reference);
-    return use(heading, methods, tracers(instance));
+    return {heading, list};
 }
 
 // ---------------------------------------------------------------------------
@@ -278,8 +277,8 @@ Instance citiesOf(int n, const std::vector<int>& distances) {
     return instance;
 }
 
-compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
-    compare::Hunt<Instance> hunt = compare::huntOf(readInstance, writeInstance, withMethods);
+compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::string>&) {
+    compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
@@ -301,6 +300,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
         const int n = 1 + static_cast<int>(round / 64 % 4);
         const int m = 5 + static_cast<int>(round / 256 % 40);
         std::vector<int> distances;
+        distances.reserve(static_cast<size_t>(n) * static_cast<size_t>(n - 1));
         for (int k = 0; k < n * (n - 1); k++) {
             distances.push_back(random.between(0, m));
         }
@@ -334,9 +334,7 @@ compare::Hunt<Instance> huntPlan(const Instance&, const std::vector<std::string>
 
 }  // namespace
 
-// The fuzz target of the reader includes this file without its main.
-#ifndef COMPARE_READER_ONLY
-int main(int argc, char** argv) {
-    return compare::runProblem(problem, argc, argv, readInstance, huntPlan, withMethods);
+compare::Tool compare::tool() {
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
+        problem);
 }
-#endif

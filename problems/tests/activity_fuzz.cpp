@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#define COMPARE_READER_ONLY
 #include "activity.cpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

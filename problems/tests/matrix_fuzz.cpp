@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#define COMPARE_READER_ONLY
 #include "matrix.cpp"
 
 namespace {

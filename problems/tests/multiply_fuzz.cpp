@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#define COMPARE_READER_ONLY
 #include "multiply.cpp"
 
 namespace {

@@ -12,7 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "compare_page.h"
+#include "machinery/failure.h"
+#include "machinery/page.h"
 
 int main(int argc, char** argv) {
     compare::toolName() = "page_from_document";

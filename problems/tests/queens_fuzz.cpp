@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <string>
 
-#define COMPARE_READER_ONLY
 #include "queens.cpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,0 +1,220 @@
+// Running one method under the debugger (debugger.h).
+
+#include "machinery/debugger.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "machinery/failure.h"
+#include "machinery/files.h"
+#include "machinery/processes.h"
+
+namespace compare {
+
+namespace {
+
+// The path of name in PATH, or empty.
+std::string onPath(const std::string& name) {
+    const char* path = getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    size_t at = 0;
+    while (at <= folders.size()) {
+        size_t end = folders.find(':', at);
+        end = end == std::string::npos ? folders.size() : end;
+        std::string folder = folders.substr(at, end - at);
+        std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+        at = end + 1;
+    }
+    return "";
+}
+
+// The script's requests: the record limit, then a line per probe.
+std::string requestsOf(const Tracer& tracer, long recordLimit) {
+    std::string requests = "limit\t" + std::to_string(recordLimit) + "\n";
+    for (const Probe& probe : tracer.probes) {
+        requests += "probe\t" + probe.event + "\t" + probe.function + "\t" +
+                    std::to_string(probe.occurrence) + "\t" + probe.pattern;
+        for (const std::string& read : probe.reads) {
+            requests += "\t" + read;
+        }
+        requests += "\n";
+    }
+    return requests;
+}
+
+// The temporary files the debugger's script reads and writes.
+struct TraceFiles {
+    int request = anonymousFile();
+    int record = anonymousFile();
+    int outcome = anonymousFile();
+    int error = anonymousFile();
+
+    explicit TraceFiles(const std::string& requests) {
+        if (request < 0 || record < 0 || outcome < 0 || error < 0 ||
+            !writeAll(request, requests.data(), requests.size())) {
+            toolFailure("cannot make the trace's temporary files in " + temporaryFolder() + ": " +
+                        strerror(errno));
+        }
+    }
+    ~TraceFiles() {
+        for (int fd : {request, record, outcome, error}) {
+            close(fd);
+        }
+    }
+    TraceFiles(const TraceFiles&) = delete;
+    TraceFiles& operator=(const TraceFiles&) = delete;
+};
+
+// Moves fd to the descriptor target in a child about to exec.
+void placeDescriptor(int fd, int target) {
+    if (fd == target) {
+        int flags = fcntl(fd, F_GETFD);
+        fcntl(fd, F_SETFD, flags & ~FD_CLOEXEC);
+    } else if (dup2(fd, target) < 0) {
+        _exit(124);
+    }
+}
+
+// In the child: the instance on standard input, the script's files on
+// descriptors 3 to 5, its errors on standard error; then gdb.
+[[noreturn]] void execDebugger(const TraceTools& tools, const TraceFiles& files, int instanceFd,
+                               size_t methodIndex) {
+    dieWithParent();
+    // Out of the way of descriptors 0 to 5 first, then into place.
+    int moved[5] = {instanceFd, files.outcome, files.request, files.record, files.error};
+    for (int& fd : moved) {
+        fd = fcntl(fd, F_DUPFD, 10);
+        if (fd < 0 || lseek(fd, 0, SEEK_SET) < 0) {
+            _exit(124);
+        }
+    }
+    int devNull = open("/dev/null", O_WRONLY);
+    placeDescriptor(moved[0], STDIN_FILENO);
+    placeDescriptor(devNull, STDOUT_FILENO);
+    placeDescriptor(moved[4], STDERR_FILENO);
+    placeDescriptor(moved[1], 3);
+    placeDescriptor(moved[2], 4);
+    placeDescriptor(moved[3], 5);
+    std::string index = std::to_string(methodIndex);
+    // No downloads of debugging information, no scripts auto-loaded: the
+    // trace build carries all the debugger needs.
+    execl(tools.gdb.c_str(), "gdb", "-nx", "-batch", "-q", "-iex", "set debuginfod enabled off",
+          "-iex", "set auto-load no", "-x", tools.script.c_str(), "--args", tools.build.c_str(),
+          "--work-of", index.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+// Waits for the debugger until the deadline; false when it was late and
+// was killed.
+bool waitDebugger(pid_t child, double seconds) {
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(static_cast<long long>((seconds + 10) * 1000));
+    int status = 0;
+    while (!childEnded(child, status)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitChild(child);
+            return false;
+        }
+        usleep(2000);
+    }
+    return true;
+}
+
+// One record: its event, then its tab-separated fields.
+Record recordOf(const std::string& raw, size_t at, size_t end) {
+    Record record;
+    size_t field = at;
+    bool first = true;
+    while (field <= end) {
+        size_t tab = raw.find('\t', field);
+        tab = tab == std::string::npos || tab > end ? end : tab;
+        std::string part = raw.substr(field, tab - field);
+        if (first) {
+            record.event = part;
+            first = false;
+        } else {
+            record.fields.push_back(part);
+        }
+        field = tab + 1;
+    }
+    return record;
+}
+
+// The records up to the one that says how the run ended; a record cut
+// short by the debugger's end is left out.
+void readRecords(int recordFd, Observed& observed) {
+    std::string raw;
+    readWhole(recordFd, raw);
+    size_t at = 0;
+    while (at < raw.size()) {
+        size_t end = raw.find('\n', at);
+        if (end == std::string::npos) {
+            break;
+        }
+        Record record = recordOf(raw, at, end);
+        at = end + 1;
+        if (record.event == "end" || record.event == "limit" || record.event == "crash" ||
+            record.event == "error") {
+            observed.ending = record.event;
+            observed.detail = record.fields.empty() ? "" : record.fields[0];
+            return;
+        }
+        observed.records.push_back(record);
+    }
+}
+
+}  // namespace
+
+TraceTools traceTools() {
+    TraceTools tools;
+    tools.gdb = onPath("gdb");
+    if (tools.gdb.empty()) {
+        toolFailure(
+            "--trace and --html run the methods under the debugger gdb, which is not installed; "
+            "install it "
+            "with: sudo apt-get install gdb (or: ./compare --install-deps " +
+            problemWord() + " ...)");
+    }
+    tools.build = besideTool("_trace", R_OK);
+    tools.script = besideTool("/compare_trace.py", R_OK);
+    if (tools.build.empty() || tools.script.empty()) {
+        toolFailure("--trace needs the trace build and compare_trace.py beside the tool");
+    }
+    return tools;
+}
+
+Observed observe(const TraceTools& tools, const Tracer& tracer, size_t methodIndex, int instanceFd,
+                 long recordLimit, double seconds) {
+    TraceFiles files(requestsOf(tracer, recordLimit));
+    pid_t child = startChild("the debugger");
+    if (child == 0) {
+        execDebugger(tools, files, instanceFd, methodIndex);
+    }
+    bool inTime = waitDebugger(child, seconds);
+    Observed observed;
+    readRecords(files.record, observed);
+    if (!inTime) {
+        observed.ending = "late";
+    } else if (observed.ending.empty()) {
+        std::string errors;
+        readWhole(files.error, errors);
+        observed.ending = "error";
+        observed.detail = errors.substr(0, errors.find('\n'));
+        if (observed.detail.empty()) {
+            observed.detail = "the debugger ended without a word";
+        }
+    }
+    return observed;
+}
+
+}  // namespace compare

@@ -1,0 +1,47 @@
+// Running one method under the debugger: gdb runs the trace build beside
+// the tool with --work-of, its script (compare_trace.py) stops where the
+// method's tracer says, and the records it writes come back.
+//
+// Method: the requests (the record limit and the probes) go to the script
+// in a temporary file, the records come back in another, the instance is
+// the trace build's standard input. The debugger gets the method's time
+// limit and ten seconds more of wall-clock time for itself.
+//
+// Cost: a start of gdb (a few tenths of a second) and a stop of the
+// program per record (tens of microseconds).
+
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "machinery/tracer.h"
+
+namespace compare {
+
+// The debugger, the trace build and the debugger's script.
+struct TraceTools {
+    std::string gdb;
+    std::string build;
+    std::string script;
+};
+
+// Finds gdb, the trace build and the script, or says what is missing and
+// ends the tool: before any method runs.
+TraceTools traceTools();
+
+// What the debugger gave back: the records, and how the run ended
+// ("end", "limit", "crash", "error", "late", or "" when the debugger died).
+struct Observed {
+    std::vector<Record> records;
+    std::string ending;
+    std::string detail;  // the signal of a crash, the message of an error
+};
+
+// Runs method methodIndex under the debugger, at most recordLimit records,
+// on the instance in instanceFd, within seconds (and ten more).
+Observed observe(const TraceTools& tools, const Tracer& tracer, size_t methodIndex, int instanceFd,
+                 long recordLimit, double seconds);
+
+}  // namespace compare

@@ -1,0 +1,106 @@
+// ./compare PROBLEM --help (help.h).
+
+#include "machinery/help.h"
+
+#include <cstdio>
+#include <string>
+
+#include "machinery/status.h"
+
+namespace compare {
+
+namespace {
+
+// The parts --keep can hold, a line each, their names in a column.
+std::string partLines(const Problem& problem) {
+    if (problem.parts.empty()) {
+        return "\n               (no part of this problem's instances can be held)\n";
+    }
+    size_t width = 0;
+    for (const Part& part : problem.parts) {
+        width = part.name.size() > width ? part.name.size() : width;
+    }
+    std::string lines = "; the parts:\n";
+    for (const Part& part : problem.parts) {
+        lines += std::string(15, ' ') + part.name + std::string(width - part.name.size() + 2, ' ') +
+                 part.what + ": " + part.finds + "\n";
+    }
+    return lines;
+}
+
+void printHuntOptions(const Problem& problem) {
+    printf(
+        "--hunt [METHOD]  search for the smallest instance on which METHOD (a name,\n"
+        "               or a row number from 1; without it, every method in turn)\n"
+        "               does not reach the reference: instances in order of size,\n"
+        "               then random ones, a random find shrunk as long as it still\n"
+        "               misses. It prints the instance, its table and how far the\n"
+        "               method misses; for an exact method that never misses, how\n"
+        "               many instances of which sizes it tried\n"
+        "--budget S     seconds the hunt may search (default 10; shrinking a find\n"
+        "               may take as long again)\n"
+        "--seed N       the random instances' seed, 0 to 4294967295 (default 1):\n"
+        "               the same seed finds the same instance\n"
+        "--save FILE    write the instance found to FILE\n"
+        "--keep PART    hold PART of the instance given (FILE, - or --example)\n"
+        "               and hunt over the rest%s"
+        "--shrink       no search: shrink the instance given (FILE, - or --example),\n"
+        "               on which METHOD misses, as a random find is shrunk\n",
+        partLines(problem).c_str());
+}
+
+}  // namespace
+
+void printHelp(const Problem& problem, bool hunts) {
+    printf(
+        "usage: ./compare %s [FILE | - | --example] [--timeout S] [--no-times]\n"
+        "                 [--trace [METHOD]] [--trace-limit N] [--trace-format text|json]\n"
+        "                 [--html PAGE]\n",
+        problem.name);
+    if (hunts) {
+        printf(
+            "       ./compare %s --hunt [METHOD] [--budget S] [--seed N] [--save FILE]\n"
+            "                 [--keep PART FILE]\n",
+            problem.name);
+    }
+    printf("\n%s\n", problem.format);
+    if (!problem.rawText) {
+        puts("A '#' starts a comment that runs to the end of its line.");
+    }
+    printf(
+        "Without FILE (or with -) the instance is read from standard input.\n\n"
+        "--example      the small instance below\n"
+        "--timeout S    seconds of processor time a method's first run may take\n"
+        "               (default 5; the timing repeats and the counting run are\n"
+        "               not charged to it, and time spent stopped does not count)\n"
+        "--no-times     leave out the time column, and do not time\n"
+        "--trace [METHOD]  after the table, each method's steps on the instance (or\n"
+        "               METHOD's alone), observed in the program's own functions\n"
+        "               under the debugger gdb\n"
+        "--trace-limit N   steps shown of one method's trace (default 2000)\n"
+        "--trace-format json  the table and the traces as one JSON document\n"
+        "--html PAGE    the instance, the table and every method's steps drawn, as one\n"
+        "               page that opens from disk in a browser (needs gdb too)\n");
+    if (hunts) {
+        printHuntOptions(problem);
+    }
+    printf(
+        "\n"
+        "The time per call is processor time in the tool's plain build, optimised\n"
+        "as ./run builds the programs: after the first run, the method is called\n"
+        "again in batches of about a millisecond, at most 9 batches in a fifth of a\n"
+        "second, and the median batch gives the time of one call; a first run of a\n"
+        "tenth of a second or more is the time itself. The work column comes from a\n"
+        "second build of the tool that counts calls (slower, never timed).\n\n"
+        "Exit status: %d when every exact method that ran agrees with the reference\n"
+        "(a heuristic falling short, or a method not run on this instance, is no\n"
+        "failure); %d when an exact method gives a wrong answer; %d when a method\n"
+        "crashed or stopped with an error; %d when a method ran out of time; %d for a\n"
+        "refused instance or command line; %d when the tool itself cannot work (a\n"
+        "temporary file or the output cannot be written). A wrong answer outranks a\n"
+        "crash, and a crash a timeout.\n\n"
+        "Example:\n\n%s",
+        ALL_AGREE, DISAGREED, CRASHED, OUT_OF_TIME, BAD_INSTANCE, TOOL_ERROR, problem.example);
+}
+
+}  // namespace compare

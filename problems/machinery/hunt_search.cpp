@@ -1,0 +1,197 @@
+// The hunt of one method (hunt_search.h).
+
+#include "machinery/hunt_search.h"
+
+#include <chrono>
+#include <cstdio>
+#include <set>
+
+#include <unistd.h>
+
+#include "machinery/failure.h"
+#include "machinery/hunt_batch.h"
+#include "machinery/hunt_plan.h"
+#include "machinery/reader.h"
+#include "machinery/words.h"
+
+namespace compare {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t MAX_SEEN = 200000;
+
+void progress(const std::string& method, long tried, const std::string& phase) {
+    if (isatty(STDERR_FILENO) != 0) {
+        fprintf(stderr, "\r%s: hunting %s: %ld instances tried (%s)...  ", toolName().c_str(),
+                method.c_str(), tried, phase.c_str());
+        fflush(stderr);
+    }
+}
+
+void endProgress() {
+    if (isatty(STDERR_FILENO) != 0) {
+        fprintf(stderr, "\r\033[K");
+        fflush(stderr);
+    }
+}
+
+// The candidates made, as ./compare would read them: written, read back;
+// refused ones, repeats and the ones already seen are left out. Returns
+// the texts of those read, in the order of the space's list read.
+std::vector<std::string> admit(HuntSpace& space, std::set<std::string>& seen) {
+    std::vector<std::string> texts;
+    space.clearRead();
+    for (std::string& text : space.takeMade()) {
+        if (seen.count(text) != 0 || text.size() > MAX_INSTANCE_BYTES) {
+            continue;
+        }
+        if (seen.size() < MAX_SEEN) {
+            seen.insert(text);
+        }
+        if (space.readBack(text)) {
+            texts.push_back(std::move(text));
+        }
+    }
+    return texts;
+}
+
+class MethodHunt {
+   public:
+    MethodHunt(HuntSpace& space, size_t k, const std::string& label, const HuntOptions& hunt,
+               double timeout, double budget)
+        : space_(space), k_(k), label_(label), hunt_(hunt), timeout_(timeout) {
+        start_ = Clock::now();
+        budget_ =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget));
+        deadline_ = start_ + budget_;
+    }
+
+    Find run() {
+        if (hunt_.shrink) {
+            find_.random = true;
+            space_.makeGiven();
+            if (!tryMade()) {
+                find_.tally = Tally();
+                return find_;
+            }
+        } else {
+            enumerate();
+            tryRandom();
+        }
+        if (find_.found) {
+            shrink();
+        }
+        endProgress();
+        return find_;
+    }
+
+   private:
+    // Tries the candidates made, in order; true when one missed (kept as
+    // the find).
+    bool tryMade() {
+        std::vector<std::string> texts = admit(space_, seen_);
+        std::string results = runBatches(space_, k_, texts.size(), timeout_, deadline_);
+        for (size_t c = 0; c < results.size(); c++) {
+            if (results[c] == NOT_RUN) {
+                continue;
+            }
+            find_.tally.add(space_.size(c));
+            if (results[c] == MISSED) {
+                find_.found = true;
+                space_.keepFind(c);
+                find_.text = texts[c];
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void enumerate() {
+        bool more = true;
+        for (int level = 0; more && !find_.found && Clock::now() < deadline_; level++) {
+            more = space_.makeLevel(level);
+            tryMade();
+            progress(label_, find_.tally.total, "enumeration");
+        }
+    }
+
+    void tryRandom() {
+        Random random(hunt_.seed);
+        for (long round = 0; space_.makesRandom() && !find_.found && Clock::now() < deadline_;
+             round += 64) {
+            for (long r = round; r < round + 64; r++) {
+                space_.makeRandom(random, r);
+            }
+            find_.random = true;
+            tryMade();
+            progress(label_, find_.tally.total, "random instances");
+        }
+    }
+
+    // Shrinking may take the budget once more. Every shrink is tried, those
+    // met before too: a candidate after the first miss of a batch ran, but
+    // its result was not kept.
+    void shrink() {
+        deadline_ = Clock::now() + budget_;
+        for (;;) {
+            progress(label_, find_.tally.total,
+                     "shrinking, step " + std::to_string(find_.shrinkSteps));
+            if (Clock::now() >= deadline_) {
+                find_.minimal = false;
+                return;
+            }
+            space_.makeShrinks();
+            std::set<std::string> steps;
+            std::vector<std::string> texts = admit(space_, steps);
+            std::string results = runBatches(space_, k_, texts.size(), timeout_, deadline_);
+            size_t hit = results.find(static_cast<char>(MISSED));
+            if (hit == std::string::npos) {
+                if (results.size() < texts.size()) {
+                    find_.minimal = false;
+                }
+                return;
+            }
+            space_.keepFind(hit);
+            find_.text = texts[hit];
+            find_.shrinkSteps++;
+        }
+    }
+
+    HuntSpace& space_;
+    size_t k_;
+    const std::string& label_;
+    const HuntOptions& hunt_;
+    double timeout_;
+    Clock::time_point start_;
+    Clock::duration budget_;
+    Clock::time_point deadline_;
+    std::set<std::string> seen_;
+    Find find_;
+};
+
+}  // namespace
+
+void Tally::add(const std::string& size) {
+    if (count.find(size) == count.end()) {
+        order.push_back(size);
+    }
+    count[size]++;
+    total++;
+}
+
+std::string Tally::text() const {
+    std::string list;
+    for (const std::string& size : order) {
+        addName(list, std::to_string(count.at(size)) + " of " + size);
+    }
+    return list;
+}
+
+Find huntMethod(HuntSpace& space, size_t k, const std::string& label, const HuntOptions& hunt,
+                double timeout, double budget) {
+    return MethodHunt(space, k, label, hunt, timeout, budget).run();
+}
+
+}  // namespace compare

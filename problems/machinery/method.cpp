@@ -1,0 +1,31 @@
+// What a method printed (method.h).
+
+#include "machinery/method.h"
+
+#include <cstdio>
+
+#include <unistd.h>
+
+#include "machinery/files.h"
+
+template class std::vector<compare::Method>;
+template class std::function<compare::Outcome()>;
+
+namespace compare {
+
+std::string printed() {
+    fflush(stdout);
+    std::string text;
+    readWhole(STDOUT_FILENO, text);
+    return text;
+}
+
+int countOf(const std::string& text, const std::string& line) {
+    int count = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+        count++;
+    }
+    return count;
+}
+
+}  // namespace compare

@@ -1,0 +1,62 @@
+// A method of a problem and what one run of it found: the answer, how it
+// compares with the reference, and a work figure.
+//
+// Method: a problem lists its methods for an instance, each a function
+// that runs one program's own functions from a fresh start on it. The list
+// may keep the instance by reference (it outlives the list) but copies
+// anything else its runs use: the problem's function that makes the list
+// has returned before they run.
+//
+// Cost: nothing beyond the method's own.
+
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace compare {
+
+struct Outcome {
+    std::string answer;   // what the method found, in a few words
+    std::string verdict;  // how that compares with the reference
+    // False when the method missed the reference: a failure for an exact
+    // method; for a heuristic (falling short) no failure, but what a hunt
+    // looks for.
+    bool agrees = true;
+    std::string work;  // a work figure such as "27 calls", or empty
+};
+
+struct Method {
+    std::string name;    // the program whose functions run, e.g. "knapsack_backtrack"
+    std::string how;     // the method in a few words
+    bool exact = true;   // an exact method must agree with the reference
+    std::string notRun;  // when not empty: why the method is not run on this instance
+    // Runs the method once from a fresh start. The program's own printing
+    // goes to a temporary file, which printed() reads back.
+    std::function<Outcome()> run;
+};
+
+// The methods of one instance, under the table's heading (which names the
+// instance and the reference).
+struct Methods {
+    std::string heading;
+    std::vector<Method> list;
+};
+
+}  // namespace compare
+
+// Compiled once, in the library, for every problem's file.
+extern template class std::vector<compare::Method>;
+extern template class std::function<compare::Outcome()>;
+
+namespace compare {
+
+// What the current method has printed so far, in its first run: the
+// child's standard output is a temporary file.
+std::string printed();
+
+// How many times line occurs in text.
+int countOf(const std::string& text, const std::string& line);
+
+}  // namespace compare

@@ -1,0 +1,63 @@
+// What the command line asks for, in parts, each passed only where it is
+// used: how every method runs (the table and the hunt), what is traced and
+// drawn (the table), and what is hunted.
+
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace compare {
+
+// Which build of the tool runs: the plain build (the table, the traces,
+// the hunt), or the counting or trace build, which the plain build starts
+// with --work-of to run one method (for its work figure, or under the
+// debugger).
+enum class Build { Plain, Counting, Tracing };
+
+// How each method runs, in the table and in the hunt.
+struct RunOptions {
+    double timeout = 5;     // --timeout S: processor seconds of a method's first run
+    bool showTimes = true;  // --no-times leaves out the time column, for reproducible tables
+};
+
+// What the table mode traces and draws: --trace [METHOD], --trace-limit N,
+// --trace-format text|json, --html PAGE.
+struct TraceOptions {
+    bool trace = false;  // print each method's steps after the table
+    std::string method;  // empty: every method
+    long limit = 2000;   // steps shown of one method's trace
+    bool json = false;   // the table and the traces as one JSON document
+    std::string page;    // the page to write, or empty
+
+    // The page draws every method's steps: --html traces too.
+    bool traced() const {
+        return trace || !page.empty();
+    }
+};
+
+// What the hunt looks for: --hunt [METHOD] and its options.
+struct HuntOptions {
+    bool hunt = false;
+    std::string method;             // empty: every method in turn
+    double budget = 10;             // --budget S: seconds the search may take
+    unsigned long long seed = 1;    // --seed N
+    std::string save;               // --save FILE: the instance found
+    std::vector<std::string> keep;  // --keep PART: parts of the given instance held fixed
+    bool shrink = false;            // --shrink: shrink the given instance instead of searching
+
+    // A hunt makes its own instances; it reads one only to hold a part of
+    // it, or to shrink it.
+    bool readsInstance() const {
+        return !keep.empty() || shrink;
+    }
+};
+
+// Where the instance comes from: a file, standard input, or the problem's
+// example.
+struct InstanceChoice {
+    enum Source { Input, File, Example } source = Input;
+    std::string path;  // of a file
+};
+
+}  // namespace compare

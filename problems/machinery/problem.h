@@ -1,0 +1,191 @@
+// What a problem's file includes: everything it writes its part with, and
+// toolOf, which makes the problem's tool from its own functions.
+//
+// A problem's file says only what is its own: its words (Problem: name,
+// format, example, parts --keep can hold), its instance type and reader,
+// its methods and their reference (a function of the instance that returns
+// the heading and the list), and where it has them its tracers and its
+// hunt (a writer of the file format and a plan). It ends with
+//
+//     compare::Tool compare::tool() {
+//         return compare::toolOf<Instance>(problem, {readInstance, methods, tracers,
+//                                                    writeInstance, huntPlan});
+//     }
+//
+// leaving out the trailing functions it does not have (nullptr for tracers
+// before a hunt); the library's main runs the tool.
+
+#pragma once
+
+// The standard headers the course's programs include: a program included
+// inside a namespace of its own then finds them included already.
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "machinery/counting.h"
+#include "machinery/hunt_plan.h"
+#include "machinery/hunt_space.h"
+#include "machinery/method.h"
+#include "machinery/problem_text.h"
+#include "machinery/reader.h"
+#include "machinery/tool.h"
+#include "machinery/tracer.h"
+#include "machinery/words.h"
+
+namespace compare {
+
+// A problem's own functions over its instance type.
+template <typename Instance>
+struct Functions {
+    bool (*read)(Reader&, Instance&) = nullptr;
+    Methods (*methods)(const Instance&) = nullptr;
+    std::vector<Tracer> (*tracers)(const Instance&) = nullptr;  // none: nothing is traced
+    std::string (*write)(const Instance&) = nullptr;            // the file format, for the hunt
+    // The hunt of the instance given, with the parts --keep holds; none:
+    // the problem has no --hunt.
+    HuntPlan<Instance> (*hunt)(const Instance& given,
+                               const std::vector<std::string>& keep) = nullptr;
+};
+
+// The hunt's candidates in the problem's instance type (hunt_space.h).
+template <typename Instance>
+class HuntOf final : public HuntSpace {
+   public:
+    HuntOf(const Functions<Instance>& functions, HuntPlan<Instance> plan, const Instance& given)
+        : functions_(functions), plan_(std::move(plan)), given_(given) {}
+
+    bool makeLevel(int level) override {
+        return plan_.enumerate(level, made_);
+    }
+    bool makesRandom() const override {
+        return static_cast<bool>(plan_.random);
+    }
+    void makeRandom(Random& random, long round) override {
+        made_.push_back(plan_.random(random, round));
+    }
+    void makeShrinks() override {
+        std::vector<Instance> smaller = plan_.shrinks(find_);
+        made_.insert(made_.end(), smaller.begin(), smaller.end());
+    }
+    void makeGiven() override {
+        made_.push_back(given_);
+    }
+    std::vector<std::string> takeMade() override {
+        std::vector<std::string> texts;
+        for (const Instance& instance : made_) {
+            texts.push_back(functions_.write(instance));
+        }
+        made_.clear();
+        return texts;
+    }
+
+    void clearRead() override {
+        read_.clear();
+    }
+    bool readBack(const std::string& text) override {
+        Reader reader;
+        reader.text = text;
+        restart(reader);
+        Instance instance{};
+        if (!functions_.read(reader, instance)) {
+            return false;
+        }
+        read_.push_back(std::move(instance));
+        return true;
+    }
+    std::string size(size_t candidate) const override {
+        return plan_.size(read_[candidate]);
+    }
+    Methods methods(size_t candidate) const override {
+        return functions_.methods(read_[candidate]);
+    }
+
+    void keepFind(size_t candidate) override {
+        find_ = read_[candidate];
+    }
+    Methods findMethods() const override {
+        return functions_.methods(find_);
+    }
+
+   private:
+    Functions<Instance> functions_;
+    HuntPlan<Instance> plan_;
+    Instance given_;
+    std::vector<Instance> made_;
+    std::vector<Instance> read_;
+    Instance find_{};
+};
+
+// One instance and the problem's functions over it (tool.h).
+template <typename Instance>
+class SubjectOf final : public Subject {
+   public:
+    explicit SubjectOf(const Functions<Instance>& functions) : functions_(functions) {}
+
+    bool read(Reader& reader) override {
+        return functions_.read(reader, instance_);
+    }
+    Methods methods() const override {
+        return functions_.methods(instance_);
+    }
+    std::vector<Tracer> tracers() const override {
+        return functions_.tracers != nullptr ? functions_.tracers(instance_)
+                                             : std::vector<Tracer>();
+    }
+    std::unique_ptr<HuntSpace> huntSpace(const std::vector<std::string>& keep) const override {
+        if constexpr (!plainBuild) {
+            return nullptr;
+        } else {
+            if (functions_.hunt == nullptr) {
+                return nullptr;
+            }
+            return std::make_unique<HuntOf<Instance>>(functions_, functions_.hunt(instance_, keep),
+                                                      instance_);
+        }
+    }
+
+   private:
+    Functions<Instance> functions_;
+    Instance instance_{};
+};
+
+// The problem's tool: its words and its functions (Read, Make the methods,
+// and where the problem has them Tracers, Write and Hunt), in the build
+// this file is compiled for. The counting and trace builds run one method
+// for the plain build (--work-of): they take the reader and the methods
+// alone, so that the optimiser compiles nothing else of the problem's file
+// into them.
+template <typename Instance, bool (*Read)(Reader&, Instance&), Methods (*Make)(const Instance&),
+          std::vector<Tracer> (*Tracers)(const Instance&) = nullptr,
+          std::string (*Write)(const Instance&) = nullptr,
+          HuntPlan<Instance> (*Hunt)(const Instance&, const std::vector<std::string>&) = nullptr>
+Tool toolOf(const Problem& problem) {
+    Functions<Instance> functions;
+    functions.read = Read;
+    functions.methods = Make;
+    if constexpr (plainBuild) {
+        functions.tracers = Tracers;
+        functions.write = Write;
+        functions.hunt = Hunt;
+    }
+    Tool made;
+    made.problem = problem;
+    made.build = counting ? Build::Counting : tracing ? Build::Tracing : Build::Plain;
+    made.hunts = functions.hunt != nullptr && functions.write != nullptr;
+    made.subject = [functions]() -> std::unique_ptr<Subject> {
+        return std::make_unique<SubjectOf<Instance>>(functions);
+    };
+    return made;
+}
+
+}  // namespace compare

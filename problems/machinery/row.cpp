@@ -1,0 +1,139 @@
+// One method's row of the table (row.h).
+
+#include "machinery/row.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
+
+#include "machinery/child.h"
+#include "machinery/failure.h"
+#include "machinery/files.h"
+#include "machinery/method_child.h"
+#include "machinery/words.h"
+
+namespace compare {
+
+namespace {
+
+// Runs method k once more in the counting build, for its work figure.
+Ending countWork(const Method& method, size_t k, double limit, const RowRuns& runs) {
+    if (runs.countingBuild.empty()) {
+        return Ending();
+    }
+    ChildPlan plan;
+    plan.instanceFd = runs.instanceFd;
+    plan.countingBuild = runs.countingBuild;
+    plan.methodIndex = static_cast<int>(k);
+    Ending counted = runInChild(method, plan, limit);
+    if (counted.outcome.size() != OUTCOME_FIELDS) {
+        counted.kind = counted.kind == Ending::Finished ? Ending::NoOutcome : counted.kind;
+    }
+    return counted;
+}
+
+// The row of a method that ended without an outcome; for a stack overflow,
+// how deep the recursion wanted to go: the counting build has room for it,
+// and counts the open calls of the watched function.
+void failedRow(Row& row, const Ending& ending, const Method& method, size_t k,
+               const RunOptions& options, const RowRuns& runs) {
+    row.answer = endingText(ending, options.timeout);
+    row.verdict = "-";
+    row.status = ending.kind == Ending::OutOfTime ? Row::OutOfTime : Row::Crashed;
+    if (ending.overflowed) {
+        Ending counted = countWork(method, k, options.timeout + options.timeout, runs);
+        if (counted.kind == Ending::Finished && counted.outcome[5] != "0") {
+            row.answer += " (the recursion goes " + counted.outcome[5] + " calls deep)";
+            row.work = counted.outcome[3];
+        }
+    }
+}
+
+// The work figure, from the counting build. It runs slower than the plain
+// build: it may take ten times the first run, and the limit.
+void countedWork(Row& row, const Method& method, size_t k, double first, const RunOptions& options,
+                 const RowRuns& runs) {
+    if (runs.countingBuild.empty()) {
+        row.work = "not counted: no counting build beside the tool";
+        return;
+    }
+    Ending counted = countWork(method, k, options.timeout + 10 * first, runs);
+    if (counted.kind == Ending::Finished) {
+        row.work = counted.outcome[3];
+    } else {
+        row.work = counted.kind == Ending::OutOfTime
+                       ? "not counted: the counting build ran out of time"
+                       : "not counted: " + endingText(counted, options.timeout);
+    }
+}
+
+}  // namespace
+
+RowRuns rowRuns(const std::string& instance) {
+    RowRuns runs;
+    runs.instanceFd = anonymousFile();
+    if (runs.instanceFd < 0 || !writeAll(runs.instanceFd, instance.data(), instance.size())) {
+        toolFailure("cannot write the instance to a temporary file in " + temporaryFolder() + ": " +
+                    strerror(errno));
+    }
+    runs.countingBuild = besideTool("_counting", X_OK);
+    return runs;
+}
+
+std::string endingText(const Ending& ending, double timeout) {
+    switch (ending.kind) {
+        case Ending::OutOfTime: {
+            char text[96];
+            snprintf(text, sizeof text,
+                     "ran out of time (%g s of processor time; --timeout S gives more)", timeout);
+            return text;
+        }
+        case Ending::Crashed:
+            return "crashed: " + ending.crash;
+        case Ending::Stopped:
+            return "stopped with exit status " + std::to_string(ending.exitStatus) +
+                   (ending.stderrLine.empty() ? "" : ": " + ending.stderrLine);
+        default:
+            return "no outcome from the child process";
+    }
+}
+
+Row runMethod(const std::vector<Method>& methods, size_t k, const RunOptions& options,
+              const RowRuns& runs) {
+    const Method& method = methods[k];
+    Row row;
+    row.method = method.name;
+    row.how = method.how;
+    row.exact = method.exact;
+    if (!method.notRun.empty()) {
+        row.answer = "not run: " + method.notRun;
+        return row;
+    }
+    ChildPlan plan;
+    plan.timed = options.showTimes;
+    Ending ending = runInChild(method, plan, options.timeout);
+    if (ending.kind != Ending::Finished || ending.outcome.size() != OUTCOME_FIELDS) {
+        failedRow(row, ending, method, k, options, runs);
+        return row;
+    }
+    row.answer = ending.outcome[0];
+    row.verdict = ending.outcome[1];
+    bool agrees = ending.outcome[2] == "1";
+    row.status = row.verdict.rfind("not checked", 0) == 0 ? Row::Unchecked
+                 : agrees                                 ? Row::Agrees
+                                                          : Row::Disagrees;
+    double first = strtod(ending.outcome[4].c_str(), nullptr);
+    if (options.showTimes) {
+        row.time =
+            formatSeconds(ending.time.empty() ? first : strtod(ending.time[0].c_str(), nullptr));
+    }
+    if (!ending.outcome[3].empty()) {
+        countedWork(row, method, k, first, options, runs);
+    }
+    return row;
+}
+
+}  // namespace compare

@@ -1,0 +1,35 @@
+// The table of methods: one row per method (its answer, how that compares
+// with the reference, its work and its time), then a summary that keeps
+// apart the methods that disagreed, crashed, ran out of time or were not
+// run, and the exit status that says the same.
+//
+// Method: the cells are padded to the widest of their column, counting
+// UTF-8 characters, not bytes.
+//
+// Cost: linear in the size of the table.
+
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace compare {
+
+struct Row {
+    enum Status { NotRun, Agrees, Disagrees, Unchecked, Crashed, OutOfTime } status = NotRun;
+    std::string method;
+    std::string how;
+    std::string answer;
+    std::string verdict;
+    std::string work;
+    std::string time;
+    bool exact = true;
+};
+
+// The header and the rows, padded into columns, on standard output.
+void printRows(const std::vector<Row>& rows, bool showTimes);
+
+// The summary line, and the exit status it gives.
+std::string summaryLine(const std::vector<Row>& rows, int& status);
+
+}  // namespace compare

@@ -1,0 +1,164 @@
+// How a problem traces one of its methods: where the debugger stops in the
+// program and what it reads there (probes), and how the records it writes
+// become the steps of the trace (the problem's build function).
+//
+// Method: the steps are observed in the programs' own compiled functions,
+// never in a copy of a method. The debugger's script (compare_trace.py)
+// stops at the functions and the source lines (found by a pattern in the
+// program's source) that the tracer names, reads the program's own
+// arguments and variables there, and writes one raw record per stop; the
+// tracer's build function turns the records into steps: a text line each,
+// a kind, a depth, the step it descends from and named values.
+//
+// Cost: building the steps is linear in the records.
+
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "machinery/kinds.h"
+
+namespace compare {
+
+// One raw record of the debugger: the event and the values it read.
+struct Record {
+    std::string event;
+    std::vector<std::string> fields;
+
+    long long number(size_t k) const;
+    double real(size_t k) const;
+    // A record read whole: its fields, separated by slashes.
+    std::vector<double> parts(size_t k) const;
+    // An array read whole: its elements, separated by commas.
+    std::vector<long long> numbers(size_t k) const;
+};
+
+// Where the debugger stops, and what it reads there: the entry of function
+// (its arguments) when pattern is empty, otherwise the first line of the
+// function's source at or after its start that contains pattern.
+//
+// The problems' files write their probes, their values and their tracers
+// in many places; these are made, copied and unmade in the library, so
+// that each place compiles to a call.
+struct Probe {
+    std::string event;
+    std::string function;
+    std::string pattern;
+    std::vector<std::string> reads;  // expressions in the stopped frame; "$depth": open calls
+    int occurrence = 1;              // the pattern's n-th line from the function's start
+
+    Probe();
+    Probe(const char* event, const char* function, const char* pattern,
+          std::initializer_list<const char*> reads, int occurrence = 1);
+    Probe(std::string event, std::string function, std::string pattern,
+          std::vector<std::string> reads, int occurrence = 1);
+    Probe(const Probe& other);
+    Probe(Probe&& other) noexcept;
+    Probe& operator=(const Probe& other);
+    Probe& operator=(Probe&& other) noexcept;
+    ~Probe();
+};
+
+// A named value of a step, written as JSON.
+struct Value {
+    std::string name;
+    std::string json;
+
+    Value();
+    Value(const char* name, std::string json);
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
+};
+
+Value number(const char* name, long long value);
+Value text(const char* name, const std::string& value);
+Value real(const char* name, double value);  // at most two decimals, null if not finite
+Value truth(const char* name, bool value);
+Value numbers(const char* name, const std::vector<long long>& values);
+
+struct Step {
+    StepKind kind = StepKind::Node;
+    int depth = 0;
+    long long parent = 0;  // the step number it descends from, 0 for none
+    std::string text;      // the line of the text trace, without its indent
+    std::vector<Value> values;
+};
+
+struct Grid {
+    std::vector<std::string> rows;
+    std::vector<std::string> columns;
+    std::vector<std::vector<long long>> cells;
+    std::vector<std::pair<int, int>> path;
+};
+
+// What a tracer makes of the records of one run.
+struct Trace {
+    std::vector<Step> steps;
+    bool hasGrid = false;
+    Grid grid;
+    std::vector<std::string> footer;  // lines after the steps (a summary of the run)
+
+    // Adds a step and returns its number (from 1).
+    long long add(StepKind kind, int depth, long long parent, const std::string& line,
+                  std::initializer_list<Value> values);
+    long long add(StepKind kind, int depth, long long parent, const std::string& line,
+                  std::vector<Value> values);
+};
+
+// How a problem traces one of its methods.
+struct Tracer {
+    std::string method;  // the method's name, as in its row
+    Picture picture = Picture::None;
+    std::string note;  // when not empty: the method is not traced, and why
+    std::vector<Probe> probes;
+    // Turns the records into steps.
+    std::function<void(const std::vector<Record>&, Trace&)> build;
+    int recordsPerStep = 3;  // records the debugger may need for one step, at most
+    // Every step is one unit of the method's work figure (a placement
+    // tried, say): a trace that the debugger stopped at the limit counts
+    // the steps left out from the work figure of the method's row.
+    bool stepsCountWork = false;
+
+    Tracer();
+    Tracer(const Tracer& other);
+    Tracer(Tracer&& other) noexcept;
+    Tracer& operator=(const Tracer& other);
+    Tracer& operator=(Tracer&& other) noexcept;
+    ~Tracer();
+};
+
+// A tracer from its parts (tracer() below, for a problem's build function).
+Tracer tracerOf(const std::string& method, Picture picture, std::vector<Probe> probes,
+                std::function<void(const std::vector<Record>&, Trace&)> build);
+
+// A method's tracer: its probes, and the problem's function that turns
+// their records on this instance into steps. The instance outlives the
+// tracer.
+template <typename Instance>
+inline Tracer tracer(const std::string& method, Picture picture, std::vector<Probe> probes,
+                     void (*build)(const Instance&, const std::vector<Record>&, Trace&),
+                     const Instance& instance) {
+    return tracerOf(method, picture, std::move(probes),
+                    [build, &instance](const std::vector<Record>& records, Trace& trace) {
+                        build(instance, records, trace);
+                    });
+}
+
+// A method that is not traced, and why.
+Tracer untraced(const std::string& method, const std::string& why);
+
+}  // namespace compare
+
+// Compiled once, in the library, for every problem's file.
+extern template class std::vector<compare::Record>;
+extern template class std::vector<compare::Probe>;
+extern template class std::vector<compare::Value>;
+extern template class std::vector<compare::Step>;
+extern template class std::vector<compare::Tracer>;

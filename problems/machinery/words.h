@@ -1,0 +1,31 @@
+// How counts, names, sizes and times are written in the tool's lines.
+
+#pragma once
+
+#include <string>
+
+namespace compare {
+
+// "1 call", "2 calls": a count with its noun.
+std::string counted(long long count, const std::string& one, const std::string& many);
+
+// Adds name to a list written "a, b, c".
+void addName(std::string& list, const std::string& name);
+
+// "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st": refusals
+// name a place in a list by its rank, so that it cannot be read as a value.
+std::string ordinal(size_t n);
+
+// "8 MiB", "256 KiB", "1000 bytes".
+std::string sizeName(unsigned long long bytes);
+
+// "12 ns", "3.4 us", "5.6 ms", "7.80 s".
+std::string formatSeconds(double seconds);
+
+// What a signal that ended a method means: "SIGSEGV, a bad memory access".
+std::string signalName(int signal);
+
+// A fraction for a line: at most two decimals, without trailing zeros.
+std::string decimal(double value);
+
+}  // namespace compare
