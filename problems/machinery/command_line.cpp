@@ -54,10 +54,10 @@ double seconds(const char* option, const char* value) {
 
 // A whole number from min to max, or the option is refused.
 long long wholeNumber(const char* option, const char* value, long long min, long long max) {
-    std::string text = value != nullptr ? value : "";
     char* end = nullptr;
-    long long number = text.empty() ? 0 : strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || text[0] == '+' || number < min || number > max) {
+    long long number = value != nullptr ? strtoll(value, &end, 10) : 0;
+    if (end == nullptr || *value == '\0' || *end != '\0' || *value == '+' || number < min ||
+        number > max) {
         refuseCommandLine(std::string(option) + " needs a whole number from " +
                           std::to_string(min) + " to " + std::to_string(max));
     }
@@ -216,13 +216,9 @@ CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int
             }
         }
         given.push_back(option);
-        const char* value = nullptr;
-        if (option->takes == Takes::Value && k + 1 < argc) {
-            value = argv[++k];
-        } else if (option->takes == Takes::MethodName && methodNameAt(argc, argv, k + 1)) {
-            value = argv[++k];
-        }
-        option->take(line, value);
+        bool takesNext = (option->takes == Takes::Value && k + 1 < argc) ||
+                         (option->takes == Takes::MethodName && methodNameAt(argc, argv, k + 1));
+        option->take(line, takesNext ? argv[++k] : nullptr);
     }
     checkModes(line, given);
     return line;

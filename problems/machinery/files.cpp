@@ -60,7 +60,8 @@ std::string besideTool(const std::string& suffix, int mode) {
     }
     std::string path(self, static_cast<size_t>(length));
     if (suffix[0] == '/') {
-        path = path.substr(0, path.rfind('/')) + suffix;
+        path.erase(path.rfind('/'));
+        path += suffix;
     } else {
         path += suffix;
     }

@@ -61,12 +61,15 @@ class MethodHunt {
    public:
     MethodHunt(HuntSpace& space, size_t k, const std::string& label, const HuntOptions& hunt,
                double timeout, double budget)
-        : space_(space), k_(k), label_(label), hunt_(hunt), timeout_(timeout) {
-        start_ = Clock::now();
-        budget_ =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget));
-        deadline_ = start_ + budget_;
-    }
+        : space_(space),
+          k_(k),
+          label_(label),
+          hunt_(hunt),
+          timeout_(timeout),
+          start_(Clock::now()),
+          budget_(
+              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget))),
+          deadline_(start_ + budget_) {}
 
     Find run() {
         if (hunt_.shrink) {

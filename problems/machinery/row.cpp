@@ -28,11 +28,11 @@ Ending countWork(const Method& method, size_t k, double limit, const RowRuns& ru
     plan.instanceFd = runs.instanceFd;
     plan.countingBuild = runs.countingBuild;
     plan.methodIndex = static_cast<int>(k);
-    Ending counted = runInChild(method, plan, limit);
-    if (counted.outcome.size() != OUTCOME_FIELDS) {
-        counted.kind = counted.kind == Ending::Finished ? Ending::NoOutcome : counted.kind;
+    Ending work = runInChild(method, plan, limit);
+    if (work.outcome.size() != OUTCOME_FIELDS) {
+        work.kind = work.kind == Ending::Finished ? Ending::NoOutcome : work.kind;
     }
-    return counted;
+    return work;
 }
 
 // The row of a method that ended without an outcome; for a stack overflow,
@@ -44,10 +44,10 @@ void failedRow(Row& row, const Ending& ending, const Method& method, size_t k,
     row.verdict = "-";
     row.status = ending.kind == Ending::OutOfTime ? Row::OutOfTime : Row::Crashed;
     if (ending.overflowed) {
-        Ending counted = countWork(method, k, options.timeout + options.timeout, runs);
-        if (counted.kind == Ending::Finished && counted.outcome[5] != "0") {
-            row.answer += " (the recursion goes " + counted.outcome[5] + " calls deep)";
-            row.work = counted.outcome[3];
+        Ending work = countWork(method, k, options.timeout + options.timeout, runs);
+        if (work.kind == Ending::Finished && work.outcome[5] != "0") {
+            row.answer += " (the recursion goes " + work.outcome[5] + " calls deep)";
+            row.work = work.outcome[3];
         }
     }
 }
@@ -60,13 +60,13 @@ void countedWork(Row& row, const Method& method, size_t k, double first, const R
         row.work = "not counted: no counting build beside the tool";
         return;
     }
-    Ending counted = countWork(method, k, options.timeout + 10 * first, runs);
-    if (counted.kind == Ending::Finished) {
-        row.work = counted.outcome[3];
+    Ending work = countWork(method, k, options.timeout + 10 * first, runs);
+    if (work.kind == Ending::Finished) {
+        row.work = work.outcome[3];
     } else {
-        row.work = counted.kind == Ending::OutOfTime
+        row.work = work.kind == Ending::OutOfTime
                        ? "not counted: the counting build ran out of time"
-                       : "not counted: " + endingText(counted, options.timeout);
+                       : "not counted: " + endingText(work, options.timeout);
     }
 }
 

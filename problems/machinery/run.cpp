@@ -49,9 +49,8 @@ std::vector<TraceResult> traceAll(const std::vector<Method>& methods,
         if (!trace.method.empty() && trace.method != methods[k].name) {
             continue;
         }
-        Tracer tracer = tracerNamed(tracers, methods[k].name);
-        traces.push_back(
-            traceMethod(tools, tracer, rows[k], k, instanceFd, trace.limit, run.timeout));
+        traces.push_back(traceMethod(tools, tracerNamed(tracers, methods[k].name), rows[k], k,
+                                     instanceFd, trace.limit, run.timeout));
         if (trace.trace && !trace.json) {
             printTrace(traces.back(), trace.limit);
             checkOutput();

@@ -25,14 +25,14 @@ namespace {
 // the problem the reader found first (exit status 2).
 InstanceText readInto(Subject& subject, const Problem& problem, const InstanceChoice& choice,
                       bool prompt) {
-    InstanceText text = readInstanceText(problem, choice, prompt);
+    InstanceText instance = readInstanceText(problem, choice, prompt);
     Reader reader;
-    reader.text = text.text;
+    reader.text = instance.text;
     restart(reader);
     if (!subject.read(reader)) {
-        refuse(text.source, reader.error);
+        refuse(instance.source, reader.error);
     }
-    return text;
+    return instance;
 }
 
 // In the counting or trace build: runs method k of the instance on
@@ -67,12 +67,12 @@ int runTool(const Tool& tool, int argc, char** argv) {
         }
         return runHunt(tool, *subject, line.hunt, line.run);
     }
-    InstanceText text = readInto(*subject, tool.problem, line.instance, true);
+    InstanceText instance = readInto(*subject, tool.problem, line.instance, true);
     std::vector<Tracer> tracers;
     if (line.trace.traced()) {
         tracers = subject->tracers();
     }
-    return runTable(subject->methods(), tracers, text.text, line.run, line.trace);
+    return runTable(subject->methods(), tracers, instance.text, line.run, line.trace);
 }
 
 }  // namespace compare

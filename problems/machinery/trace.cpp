@@ -45,9 +45,9 @@ std::string endingLine(const Observed& observed) {
 }  // namespace
 
 Tracer tracerNamed(const std::vector<Tracer>& tracers, const std::string& name) {
-    for (const Tracer& tracer : tracers) {
-        if (tracer.method == name) {
-            return tracer;
+    for (const Tracer& written : tracers) {
+        if (written.method == name) {
+            return written;
         }
     }
     return untraced(name, "no trace is written for this method yet");

@@ -78,13 +78,16 @@ Value::Value() = default;
 Value::Value(const char* name, std::string json) : name(name), json(std::move(json)) {}
 Tracer::Tracer() = default;
 
-// The copies, moves and ends of a type, compiled here once.
+// The copies, moves and ends of a type, compiled here once. (Its argument
+// is a type's name in declarations, where parentheses cannot stand.)
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define COMPARE_COPIES(Type)                                \
     Type::Type(const Type& other) = default;                \
     Type::Type(Type&& other) noexcept = default;            \
     Type& Type::operator=(const Type& other) = default;     \
     Type& Type::operator=(Type&& other) noexcept = default; \
     Type::~Type() = default;
+// NOLINTEND(bugprone-macro-parentheses)
 
 COMPARE_COPIES(Probe)
 COMPARE_COPIES(Value)
