@@ -118,7 +118,8 @@ expect_suggestion(x_y "")
 # - apt-get writes what it was asked to the log; its install marks its
 #   packages installed (FAKE_APT unset), installs nothing and succeeds
 #   (FAKE_APT=nothing), or installs nothing and fails as for a package the
-#   sources do not have (FAKE_APT=fail);
+#   sources do not have (FAKE_APT=fail); its update exits
+#   FAKE_UPDATE_STATUS;
 # - id -u prints FAKE_UID (0, root, unless set); sudo runs its command;
 #   ninja is there, so that Ninja is not wanted.
 # The folder "tools" has them all but sudo, "sudo" has sudo, "bare" lacks
@@ -149,7 +150,7 @@ exit $status
 string(REPLACE "STATE" "${state}" dpkg_query "${dpkg_query}")
 set(apt_get [[
 echo "apt-get $*" >>'LOG'
-[ "$1" = install ] || exit 0
+[ "$1" = install ] || exit "${FAKE_UPDATE_STATUS:-0}"
 for word; do
   case $word in
     -* | install) ;;
@@ -235,6 +236,12 @@ expect_status("installing" "${status}" 0)
 expect_match("installing" "${output}" "^check: installing libgtest-dev\n$")
 read_log(asked)
 expect_match("installing" "${asked}"
+             "^apt-get update -qq\napt-get install -y -qq --no-install-recommends libgtest-dev\n$")
+# A source that cannot be updated does not stop the install.
+require("tools;sudo" "${all_but_gtest};FAKE_UPDATE_STATUS=100" 1 output status)
+expect_status("installing after a failed update" "${status}" 0)
+read_log(asked)
+expect_match("installing after a failed update" "${asked}"
              "^apt-get update -qq\napt-get install -y -qq --no-install-recommends libgtest-dev\n$")
 require("tools;sudo" "${all_but_gtest};FAKE_APT=fail" 1 output status)
 expect_status("installing a package the sources lack" "${status}" 1)

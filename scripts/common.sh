@@ -88,12 +88,13 @@ course_install_packages() {
         return 1
     fi
     echo "$course_program: installing $*" >&2
+    # A source that cannot be updated need not stop the install: the lists
+    # of the others may still have every package.  What counts is the
+    # check afterwards.
     local status=0
     $sudo apt-get update -qq || status=$?
-    if [[ $status -eq 0 ]]; then
-        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" ||
-            status=$?
-    fi
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" ||
+        status=$?
     local missing=()
     mapfile -t missing < <(course_missing_packages "$@")
     if [[ ${#missing[@]} -gt 0 ]]; then
@@ -102,10 +103,6 @@ course_install_packages() {
         hint="apt-get's messages above say why"
         [[ $status -eq 0 ]] && hint="apt-get reported no failure"
         echo "$course_program: after apt-get install, $(course_list "${missing[@]}") $which ($hint)" >&2
-        return 1
-    fi
-    if [[ $status -ne 0 ]]; then
-        echo "$course_program: apt-get failed (status $status), though every package asked for is installed" >&2
         return 1
     fi
 }
