@@ -17,10 +17,14 @@ Usage: report.py RESULT.json [RESULT.json ...] --markdown OUT.md --svg OUT.svg
 import argparse
 import json
 import math
+import re
 import sys
 from xml.sax.saxutils import escape
 
 TIME_UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+# What Google Benchmark appends to a name for the options of a benchmark.
+RUN_OPTION = re.compile(r"(real_time|manual_time|process_time|threads:\d+|iterations:\d+"
+                        r"|repeats:\d+|min_time:[0-9.e+-]+s?|min_warmup_time:[0-9.e+-]+s?)")
 # Keys of a benchmark entry that are not user counters.
 STANDARD_KEYS = {
     "name", "family_index", "per_family_instance_index", "run_name", "run_type",
@@ -104,7 +108,11 @@ def load(paths):
                 runs.setdefault(name, []).append(entry)
         for name, timed in runs.items():
             parts = name.split("/")
-            if len(parts) < 3:
+            # Google Benchmark appends the options of a benchmark to its
+            # name: "/real_time", "/manual_time", "/threads:2", ...
+            while parts and RUN_OPTION.fullmatch(parts[-1]):
+                parts.pop()
+            if len(parts) < 3 or not parts[-1].isdigit():
                 raise ValueError(f"{path}: benchmark '{name}' is not named problem/method/size")
             problem = "/".join(parts[:-2])
             method = parts[-2]
