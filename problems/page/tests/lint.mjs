@@ -12,9 +12,12 @@ const tracked = spawnSync("git", ["ls-files", "-z", "--", "*.js", "*.mjs", "*.cj
     cwd: pageDir,
     encoding: "utf8",
 });
-const listed = tracked.status === 0 ? tracked.stdout.split("\0").filter(Boolean) : [];
+// The vendored libraries are tracked, and left out as the configuration
+// leaves them out.
+const listed = tracked.status === 0
+    ? tracked.stdout.split("\0").filter((file) => file && !file.startsWith("vendor/"))
+    : [];
 const files = listed.length > 0 ? listed : ["."];
-// The vendored libraries are tracked but left out by the configuration.
 const result = spawnSync(process.execPath, [eslint, "--max-warnings", "0", "--no-warn-ignored", ...files], {
     cwd: pageDir,
     stdio: "inherit",
