@@ -29,18 +29,18 @@ course_jobs() {
 }
 
 # course_print TEXT: writes TEXT and a newline to standard output; where it
-# cannot be written (a full disk, a closed pipe), says so in one line and
+# cannot be written (a full disk, a closed output), says so in one line and
 # exits with course_failed.
 course_print() {
     local error
-    exec {course_out}>&1
-    error=$( { printf '%s\n' "$1" >&"$course_out"; } 2>&1) || {
-        exec {course_out}>&-
-        error=${error##*write error: }
-        echo "$course_program: cannot write to standard output: ${error:-it is closed}" >&2
+    if ! { true 3>&1; } 2>/dev/null; then
+        echo "$course_program: cannot write to standard output: it is closed" >&2
         exit "$course_failed"
-    }
-    exec {course_out}>&-
+    fi
+    if ! { error=$({ printf '%s\n' "$1" >&3; } 2>&1); } 3>&1; then
+        echo "$course_program: cannot write to standard output: ${error##*write error: }" >&2
+        exit "$course_failed"
+    fi
 }
 
 # The Debian packages a preset needs, besides a build tool (see
@@ -348,26 +348,28 @@ course_output() {
 # (DESCRIPTION names them in a message), configuring the preset first
 # (with the packages it needs checked, or installed when INSTALL=1).  When
 # each target's record says it is up to date (scripts/fresh.sh), nothing
-# is started.  On a terminal, a first build or a rebuild says what it
-# builds.  Only the build's warnings are shown, on standard error: they do
+# is started; otherwise the others are built, and recorded.  On a
+# terminal, a first build or a rebuild says what it builds.  Only the build's warnings are shown, on standard error: they do
 # not stop a run, but ./check treats them as errors.  Exits with
 # course_failed when the build fails or cannot be made.
 course_build_programs() {
     local install=$1 what=$2 description=$3
     shift 3
-    local build_dir="$course_root/build/run" target warnings stale=0 first=0 changed=""
-    if [[ $install -eq 0 ]]; then
-        for target; do
-            if ! course_fresh "$course_root" "$target"; then
-                stale=1
-                [[ -e $(course_output "$target") ]] || first=1
-                [[ -n $changed || $course_fresh_changed != "$course_root"/* ||
-                    $course_fresh_changed == "$course_root/build/"* ]] ||
-                    changed=${course_fresh_changed#"$course_root"/}
-            fi
-        done
-        [[ $stale -eq 1 ]] || return 0
-    fi
+    local build_dir="$course_root/build/run" target warnings first=0 changed=""
+    # The targets to build: those whose record does not say they are up to
+    # date (all of them with INSTALL=1).
+    local -a stale=()
+    for target; do
+        if [[ $install -eq 1 ]] || ! course_fresh "$course_root" "$target"; then
+            stale+=("$target")
+            [[ -e $(course_output "$target") ]] || first=1
+            [[ -n $changed || $course_fresh_changed != "$course_root"/* ||
+                $course_fresh_changed == "$course_root/build/"* ]] ||
+                changed=${course_fresh_changed#"$course_root"/}
+        fi
+    done
+    [[ ${#stale[@]} -gt 0 ]] || return 0
+    set -- "${stale[@]}"
     if [[ $install -eq 1 || ! -f "$build_dir/CMakeCache.txt" ]]; then
         course_require "$install" "$what" "$what --install-deps" run || exit "$course_failed"
     fi
@@ -383,16 +385,17 @@ course_build_programs() {
         return
     fi
     course_lock run
-    # Another command may have built the targets while this one waited.
+    # Another command may have built them while this one waited.
     if [[ $install -eq 0 ]]; then
-        stale=0
+        stale=()
         for target; do
-            course_fresh "$course_root" "$target" || stale=1
+            course_fresh "$course_root" "$target" || stale+=("$target")
         done
-        if [[ $stale -eq 0 ]]; then
+        if [[ ${#stale[@]} -eq 0 ]]; then
             course_unlock run
             return 0
         fi
+        set -- "${stale[@]}"
     fi
     if [[ -t 2 ]]; then
         if [[ $first -eq 1 ]]; then

@@ -3,8 +3,8 @@
 bench/run) with real processes on a fresh copy of the source tree:
 
 failures  their own failures, before anything is built: output that
-          cannot be written, cmake missing from PATH, a read-only copy:
-          one line and status 5;
+          cannot be written (a full disk, a closed output), cmake missing
+          from PATH, a read-only copy: one line and status 5;
 builds    a first build stopped by SIGTERM, SIGHUP and SIGINT to the
           script's own process (the build ends with it, nothing is left
           behind, and on a terminal the script said what it builds); once
@@ -185,6 +185,13 @@ def case_failures():
                               " ".join(command) + " > /dev/full")
         finally:
             os.close(full)
+        for command in (["./compare", "--help"], ["./run", "--list"]):
+            process = subprocess.run(["bash", "-c", 'exec "$@" >&-', "bash", *command],
+                                     cwd=copy.root, env=copy.env, stderr=subprocess.PIPE,
+                                     timeout=60)
+            check_refusal((process.returncode, "", process.stderr.decode()), 5,
+                          "%s: cannot write to standard output: it is closed" % command[0][2:],
+                          " ".join(command) + " >&-")
         # cmake missing from PATH, before a first build.
         for command, name in ((["./compare", "knapsack", "--example"], "compare"),
                               (["./run", "cross_stars"], "run")):
