@@ -200,10 +200,13 @@ function(read_log out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# course_require INSTALL for the default preset, as ./check calls it, with
-# the options of every script (the snippet has no semicolon: ARGN would
-# split it there).
-function(require folders env install out_output out_status)
+# expect_require(WHAT FOLDERS ENV INSTALL STATUS OUTPUT [ASKED]): runs
+# course_require INSTALL for the default preset as ./check calls it, with
+# the options of every script, and expects the exit status, the output
+# (a pattern) and what apt-get was asked (a pattern; "" when it must not
+# run; left out, not checked).  The snippet has no semicolon: ARGN would
+# split it there.
+function(expect_require what folders env install expected_status expected_output)
   with_stand_ins("${folders}" "${env}" output status
     "${BASH}" -c [[
 set -euo pipefail
@@ -211,60 +214,49 @@ course_program=check
 source "$1"
 course_require "$2" ./check "./check --install-deps" default
 ]] require "${SOURCE_DIR}/scripts/common.sh" ${install})
-  set(${out_output} "${output}" PARENT_SCOPE)
-  set(${out_status} "${status}" PARENT_SCOPE)
+  expect_status("${what}" "${status}" "${expected_status}")
+  expect_match("${what}" "${output}" "${expected_output}")
+  if(ARGC GREATER 6)
+    read_log(asked)
+    expect_match("${what}: apt-get was asked" "${asked}" "${ARGV6}")
+  endif()
+  set(failed ${failed} PARENT_SCOPE)
 endfunction()
 
 # Every package of the default preset but libgtest-dev, which dpkg has
 # never heard of (as on a fresh machine) or knows as not installed.
 set(all_but_gtest "FAKE_INSTALLED=cmake g++ python3 binutils gdb")
+set(asked_gtest "^apt-get update -qq\napt-get install -y -qq --no-install-recommends libgtest-dev\n$")
 foreach(known IN ITEMS "" libgtest-dev)
-  require("tools;sudo" "${all_but_gtest};FAKE_KNOWN=${known}" 0 output status)
-  expect_status("a missing package (known to dpkg: '${known}')" "${status}" 1)
-  expect_match("a missing package (known to dpkg: '${known}')" "${output}"
-               "^check: \\./check needs libgtest-dev, which is not installed; install it with: apt-get install libgtest-dev \\(or: \\./check --install-deps\\)\n$")
+  expect_require("a missing package (known to dpkg: '${known}')" "tools;sudo"
+                 "${all_but_gtest};FAKE_KNOWN=${known}" 0 1
+                 "^check: \\./check needs libgtest-dev, which is not installed; install it with: apt-get install libgtest-dev \\(or: \\./check --install-deps\\)\n$"
+                 "^$")
 endforeach()
-
-require("tools;sudo" "FAKE_INSTALLED=cmake g++ python3 binutils gdb libgtest-dev" 0 output status)
-expect_status("nothing missing" "${status}" 0)
-expect_match("nothing missing" "${output}" "^$")
+expect_require("nothing missing" "tools;sudo" "${all_but_gtest} libgtest-dev" 0 0 "^$")
 
 # Installing: apt-get is asked for just what is missing, and afterwards
-# every package is checked; what is still missing is named in one line.
-require("tools;sudo" "${all_but_gtest}" 1 output status)
-expect_status("installing" "${status}" 0)
-expect_match("installing" "${output}" "^check: installing libgtest-dev\n$")
-read_log(asked)
-expect_match("installing" "${asked}"
-             "^apt-get update -qq\napt-get install -y -qq --no-install-recommends libgtest-dev\n$")
-# A source that cannot be updated does not stop the install.
-require("tools;sudo" "${all_but_gtest};FAKE_UPDATE_STATUS=100" 1 output status)
-expect_status("installing after a failed update" "${status}" 0)
-read_log(asked)
-expect_match("installing after a failed update" "${asked}"
-             "^apt-get update -qq\napt-get install -y -qq --no-install-recommends libgtest-dev\n$")
-require("tools;sudo" "${all_but_gtest};FAKE_APT=fail" 1 output status)
-expect_status("installing a package the sources lack" "${status}" 1)
-expect_match("installing a package the sources lack" "${output}"
-             "^check: installing libgtest-dev\nE: Unable to locate package libgtest-dev\ncheck: after apt-get install, libgtest-dev is still not installed \\(apt-get's messages above say why\\)\n$")
-require("tools;sudo" "FAKE_INSTALLED=cmake g++ python3 binutils;FAKE_APT=nothing" 1 output status)
-expect_status("an install that installs nothing" "${status}" 1)
-expect_match("an install that installs nothing" "${output}"
-             "^check: installing libgtest-dev gdb\ncheck: after apt-get install, libgtest-dev and gdb are still not installed \\(apt-get reported no failure\\)\n$")
-# Without apt-get (and Ninja, which is then wanted too), or without root
-# and sudo, nothing is tried.
-require("bare" "${all_but_gtest}" 1 output status)
-expect_status("installing without apt-get" "${status}" 1)
-expect_match("installing without apt-get" "${output}"
-             "^check: installing needs apt-get \\(Debian or Ubuntu\\); install libgtest-dev and ninja-build by hand\n$")
-require("tools" "${all_but_gtest};FAKE_UID=1000" 1 output status)
-expect_status("installing without root or sudo" "${status}" 1)
-expect_match("installing without root or sudo" "${output}"
-             "^check: installing libgtest-dev needs root, and sudo is not installed; run as root: apt-get install libgtest-dev\n$")
-if(EXISTS "${log}")
-  message("---- installing without root or sudo ran apt-get")
-  set(failed TRUE)
-endif()
+# every package is checked; what is still missing is named in one line. A
+# source that cannot be updated does not stop the install. Without apt-get
+# (and Ninja, which is then wanted too), or without root and sudo, nothing
+# is tried.
+expect_require("installing" "tools;sudo" "${all_but_gtest}" 1 0
+               "^check: installing libgtest-dev\n$" "${asked_gtest}")
+expect_require("installing after a failed update" "tools;sudo"
+               "${all_but_gtest};FAKE_UPDATE_STATUS=100" 1 0 "^check: installing libgtest-dev\n$"
+               "${asked_gtest}")
+expect_require("installing a package the sources lack" "tools;sudo"
+               "${all_but_gtest};FAKE_APT=fail" 1 1
+               "^check: installing libgtest-dev\nE: Unable to locate package libgtest-dev\ncheck: after apt-get install, libgtest-dev is still not installed \\(apt-get's messages above say why\\)\n$"
+               "${asked_gtest}")
+expect_require("an install that installs nothing" "tools;sudo"
+               "FAKE_INSTALLED=cmake g++ python3 binutils;FAKE_APT=nothing" 1 1
+               "^check: installing libgtest-dev gdb\ncheck: after apt-get install, libgtest-dev and gdb are still not installed \\(apt-get reported no failure\\)\n$")
+expect_require("installing without apt-get" "bare" "${all_but_gtest}" 1 1
+               "^check: installing needs apt-get \\(Debian or Ubuntu\\); install libgtest-dev and ninja-build by hand\n$")
+expect_require("installing without root or sudo" "tools" "${all_but_gtest};FAKE_UID=1000" 1 1
+               "^check: installing libgtest-dev needs root, and sudo is not installed; run as root: apt-get install libgtest-dev\n$"
+               "^$")
 
 # .ci/run on a machine that has none of its packages, from sources that
 # have none of them: it asks apt-get for every package that every preset,

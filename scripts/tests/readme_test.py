@@ -267,6 +267,11 @@ def example_backtrack(out):
             str(len(lines) - len(entered)), str(len(fits)), str(len(ceiling))]
 
 
+def amount(out):
+    """The amount of a change instance, from the table's heading."""
+    return find(out, r"^change: (\d+) in")
+
+
 def hunted_items(out):
     words = ["one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
     return words[int(find(out, r"\nknapsack: (\d+) items")) - 1]
@@ -391,16 +396,16 @@ CLAIMS = [
     (r"`change-greedy-misses\.txt` \| [^|]*the amount (\d+): the greedy payout takes "
      r"(\d+ \+ \d+ \+ \d+), where (\d+ \+ \d+) would do",
      ["./compare change " + INSTANCES + "change-greedy-misses.txt --no-times"],
-     lambda out: [find(out, r"^change: (\d+) in"),
+     lambda out: [amount(out),
                   find(row(out, "change_making_85"), r"notes: (\d+(?: \+ \d+)*)"),
                   find(out, r"notes: (\d+(?: \+ \d+)*)\n")]),
     (r"`change-no-one\.txt` \| [^|]*leaves (\d+) unpaid, though three (\d+)s pay (\d+) exactly",
      ["./compare change " + INSTANCES + "change-no-one.txt --no-times"],
      lambda out: [find(row(out, "change_making_85"), r"(\d+) left unpaid"),
-                  find(out, r"3 notes: (\d+) \+"), find(out, r"^change: (\d+) in")]),
+                  find(out, r"3 notes: (\d+) \+"), amount(out)]),
     (r"`change-25-10-1\.txt` \| [^|]*the greedy payout of (\d+) takes (\d+) notes where (\d+) do",
      ["./compare change " + INSTANCES + "change-25-10-1.txt --no-times"],
-     lambda out: [find(out, r"^change: (\d+) in"),
+     lambda out: [amount(out),
                   find(row(out, "change_making_85"), r"(\d+) notes:"),
                   find(out, r"reference: [^\n]*?(\d+) notes:")]),
     (r"`tsp-course\.txt` \| [^|]*four cities: (\d+)",

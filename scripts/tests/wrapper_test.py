@@ -27,83 +27,13 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from processes import (alive, command_of, descendants, expect, fail,  # noqa: E402
+                       fresh_copy, kill_tree, read_terminal, wait_for)
+
 CASE, SOURCE = sys.argv[1], sys.argv[2]
 started = []  # processes whose whole tree is killed at the end
-
-
-def fail(message):
-    print("FAILED: " + message)
-    sys.exit(1)
-
-
-def expect(condition, message):
-    if not condition:
-        fail(message)
-
-
-def parents():
-    """{pid: parent pid} of every process, from /proc."""
-    found = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open("/proc/%s/stat" % entry) as stat:
-                    fields = stat.read().rsplit(")", 1)[1].split()
-            except OSError:
-                continue
-            if fields[0] != "Z":
-                found[int(entry)] = int(fields[1])
-    return found
-
-
-def descendants(pid):
-    """The live processes below pid, however deep."""
-    table = parents()
-    below, frontier = set(), {pid}
-    while frontier:
-        frontier = {child for child, parent in table.items() if parent in frontier} - below
-        below |= frontier
-    return below
-
-
-def alive(pid):
-    return pid in parents()
-
-
-def command_of(pid):
-    try:
-        with open("/proc/%d/cmdline" % pid, "rb") as f:
-            return f.read().replace(b"\0", b" ").decode(errors="replace").strip()
-    except OSError:
-        return "?"
-
-
-def wait_for(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    fail("timed out waiting for " + what)
-
-
-def kill_tree(process):
-    below = descendants(process.pid)
-    for pid in [process.pid, *below]:
-        try:
-            os.kill(pid, signal.SIGKILL)
-        except OSError:
-            pass
-    process.wait()
-
-
-def fresh_copy(folder):
-    """The source tree without its build folders, as a fresh clone has it."""
-    copy = os.path.join(folder, "course")
-    shutil.copytree(SOURCE, copy, symlinks=True,
-                    ignore=shutil.ignore_patterns("build", ".git", "Testing", "node_modules"))
-    return copy
 
 
 class Copy:
@@ -113,7 +43,7 @@ class Copy:
 
     def __init__(self, folder):
         os.chmod(folder, 0o755)
-        self.root = fresh_copy(folder)
+        self.root = fresh_copy(SOURCE, folder)
         self.scratch = os.path.join(folder, "tmp")
         os.mkdir(self.scratch)
         os.chmod(self.scratch, 0o1777)
@@ -252,16 +182,7 @@ def interrupt_first_build(copy, sig):
         expect(not left(), "%s: still running after the script ended: %s"
                % (sig.name, [command_of(p) for p in left()]))
         expect(copy.scratch_left() == [], "%s: left behind: %s" % (sig.name, copy.scratch_left()))
-        shown = b""
-        while True:
-            try:
-                chunk = os.read(leader, 4096)
-            except OSError:
-                break
-            if not chunk:
-                break
-            shown += chunk
-        return shown.decode().replace("\r\n", "\n")
+        return read_terminal(leader)
     finally:
         os.close(leader)
 
