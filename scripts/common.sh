@@ -200,10 +200,11 @@ course_generator() {
 
 # course_group DIR COMMAND...: runs a build, a test run or a wait for a
 # lock, in the folder DIR, so that a signal to the script ends it too:
-# COMMAND runs in the background in a process group of
-# its own, with standard input from /dev/null, and the script waits for it
-# (bash runs a trap at once during `wait`, but only after a command in the
-# foreground has ended).  On SIGINT, SIGTERM or SIGHUP the trap sends the
+# COMMAND runs in the background in a process group of its own, with
+# standard input from /dev/null (and its output to the file course_log,
+# where that is set), and the script waits for it (bash runs a trap at
+# once during `wait`, but only after a command in the foreground has
+# ended).  On SIGINT, SIGTERM or SIGHUP the trap sends the
 # signal to the whole group (CMake, the build tool, which stops its
 # compilers, or CTest and its tests), waits until the group has ended,
 # removes the script's scratch files and ends the script by the same
@@ -221,7 +222,11 @@ course_group() {
     course_traps
     local status=0
     set -m
-    (cd "$dir" && "$@") </dev/null &
+    if [[ -n ${course_log:-} ]]; then
+        (cd "$dir" && "$@") </dev/null >"$course_log" 2>&1 &
+    else
+        (cd "$dir" && "$@") </dev/null &
+    fi
     course_job=$!
     set +m
     wait "$course_job" || status=$?
@@ -416,13 +421,13 @@ course_build_programs() {
         rm -f "$build_dir/.fresh/$target" "$build_dir/.fresh/$target.built"
     done
     if [[ ! -f "$build_dir/CMakeCache.txt" || (! -f "$build_dir/build.ninja" && ! -f "$build_dir/Makefile") ]]; then
-        if ! course_configure run >"$log" 2>&1; then
+        if ! course_log=$log course_configure run; then
             cat "$log" >&2
             echo "$course_program: configuring the build failed" >&2
             exit "$course_failed"
         fi
     fi
-    if ! course_build run --target "$@" >"$log" 2>&1; then
+    if ! course_log=$log course_build run --target "$@"; then
         cat "$log" >&2
         echo "$course_program: the build failed" >&2
         exit "$course_failed"

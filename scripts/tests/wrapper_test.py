@@ -193,7 +193,9 @@ def case_builds():
         for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
             shown = interrupt_first_build(copy, sig)
             expect("compare: building the knapsack tool (its plain, counting and trace builds) for "
-                   "the first time, once" in shown, "%s: the terminal showed %r" % (sig.name, shown))
+                   "the first time, once" in shown and
+                   "compare: stopped by %s, and so is what it had started\n" % sig.name in shown,
+                   "%s: the terminal showed %r" % (sig.name, shown))
         table = expected("problems/expected/knapsack.example.out")
         stars = expected("ch3/expected/cross_stars.out")
         code, out, err = copy.run(["./compare", "knapsack", "--example", "--no-times"])
