@@ -203,6 +203,13 @@ def case_builds():
         code, out, err = copy.run(["./run", "cross_stars"])
         expect(code == 0 and out == stars, "./run cross_stars: status %d\n%s%s" % (code, out, err))
 
+        # A built target of the other script is no name of this one's.
+        for command, line in ((["./run", "compare_knapsack"], "run: unknown program "
+                               "'compare_knapsack' (./run --list shows them all)"),
+                              (["./compare", "cross_stars"], "compare: unknown problem "
+                               "'cross_stars' (./compare --list shows them all)")):
+            check_refusal(copy.run(command), 2, line, " ".join(command))
+
         # Built: the tool runs without cmake, without a temporary folder
         # (the tool's own run then fails, saying so in its line), and in a
         # read-only copy.
