@@ -93,14 +93,14 @@ inline std::string jsonInteger(long long value) {
 // EXACT_DOUBLE_LIMIT (however many digits it has) and a double's "inf" or
 // "nan" turned into strings of their text; anything else as it is.
 inline std::string exactJson(const std::string& json) {
-    size_t digits = json.size() > 0 && json[0] == '-' ? 1 : 0;
-    bool whole = digits < json.size();
-    for (size_t k = digits; k < json.size(); k++) {
+    size_t sign = json.size() > 0 && json[0] == '-' ? 1 : 0;
+    bool whole = sign < json.size();
+    for (size_t k = sign; k < json.size(); k++) {
         whole = whole && json[k] >= '0' && json[k] <= '9';
     }
     bool special = json == "inf" || json == "-inf" || json == "nan" || json == "-nan";
     if (special ||
-        (whole && (json.size() - digits > 16 ||
+        (whole && (json.size() - sign > 16 ||
                    std::llabs(strtoll(json.c_str(), nullptr, 10)) > EXACT_DOUBLE_LIMIT))) {
         return "\"" + json + "\"";
     }
