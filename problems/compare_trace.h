@@ -153,6 +153,8 @@ struct Step {
 };
 
 struct Grid {
+    std::string rowTitle;     // what the rows stand for ("items", say)
+    std::string columnTitle;  // what the columns stand for ("capacity")
     std::vector<std::string> rows;
     std::vector<std::string> columns;
     std::vector<std::vector<long long>> cells;
@@ -610,6 +612,8 @@ inline std::string traceJson(const TraceResult& result) {
                     std::to_string(grid.path[k].second) + "]";
         }
         out += ",\n      \"grid\": {";
+        putJson(out, "rowTitle", jsonString(grid.rowTitle));
+        putJson(out, "columnTitle", jsonString(grid.columnTitle));
         putJson(out, "rows", rows + "]");
         putJson(out, "columns", columns + "]");
         putJson(out, "cells", cells + "]");

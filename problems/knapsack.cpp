@@ -447,6 +447,8 @@ void buildTable(const Instance& instance, const std::vector<compare::Record>& re
                 compare::Trace& trace) {
     trace.hasGrid = true;
     compare::Grid& grid = trace.grid;
+    grid.rowTitle = "items considered";
+    grid.columnTitle = "capacity";
     for (int i = 0; i <= 5; i++) {
         grid.rows.push_back(i == 0 ? "no item" : "item " + std::to_string(i));
         grid.cells.push_back(std::vector<long long>(7, 0));
