@@ -599,6 +599,8 @@ void buildBestFirst(const Instance& instance, const std::vector<compare::Record>
             std::string label = record.event + " " + number;
             if (record.event == "take" && u[1] == static_cast<double>(maxProfit)) {
                 expanded() += ", best now " + std::to_string(maxProfit);
+                trace.steps[static_cast<size_t>(current - 1)].values.push_back(
+                    compare::number("raised", maxProfit));
             }
             if (u[3] <= static_cast<double>(maxProfit)) {
                 std::string reason = u[2] >= instance.capacity
