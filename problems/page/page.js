@@ -570,18 +570,20 @@
             const data = node.data;
             if (data.leaf !== undefined) {
                 // A byte (or a leaf weight) of a Huffman tree.
-                const leaf = svgElement("g", { class: "byte", transform: `translate(${node.x},${node.y})` }, nodes);
+                const leaf = svgElement("g", { class: "byte" }, nodes);
                 const text = data.leaf ? `${data.leaf} ${data.weight}` : String(data.weight);
-                svgElement("rect", { class: "byte-leaf", x: -(text.length * 3.6 + 6), y: -10, width: text.length * 7.2 + 12, height: 20, rx: 4 }, leaf);
-                svgElement("text", { y: 4, "text-anchor": "middle" }, leaf, text);
+                svgElement("rect", { class: "byte-leaf", x: node.x - (text.length * 3.6 + 6), y: node.y - 10, width: text.length * 7.2 + 12, height: 20, rx: 4 }, leaf);
+                svgElement("text", { x: node.x, y: node.y + 4, "text-anchor": "middle" }, leaf, text);
                 const owner = ownerOf(node);
                 if (owner >= 0) {
                     marks[owner].push(leaf);
                 }
                 return;
             }
-            const group = svgElement("g", { class: "node", transform: `translate(${node.x},${node.y})` }, nodes);
-            svgElement("circle", { r: NODE_RADIUS }, group);
+            // Placed by coordinates, not by a transform of the group: a
+            // transform on each of thousands of nodes makes painting slow.
+            const group = svgElement("g", { class: "node" }, nodes);
+            svgElement("circle", { cx: node.x, cy: node.y, r: NODE_RADIUS }, group);
             if (data.index < 0) {
                 group.classList.add("virtual");
                 return;
@@ -601,11 +603,11 @@
             }
             group.dataset.step = String(data.index);
             const number = String(data.index + 1);
-            svgElement("text", { y: 4, "text-anchor": "middle", class: number.length > 3 ? "order small" : "order" }, group, number);
+            svgElement("text", { x: node.x, y: node.y + 4, "text-anchor": "middle", class: number.length > 3 ? "order small" : "order" }, group, number);
             if (recursion) {
-                svgElement("text", { y: NODE_RADIUS + 13, "text-anchor": "middle", class: "below muted" }, group, recursionLabel(data.step));
+                svgElement("text", { x: node.x, y: node.y + NODE_RADIUS + 13, "text-anchor": "middle", class: "below muted" }, group, recursionLabel(data.step));
             } else if (huffman) {
-                svgElement("text", { y: -NODE_RADIUS - 5, "text-anchor": "middle", class: "below" }, group, shown(values.weight));
+                svgElement("text", { x: node.x, y: node.y - NODE_RADIUS - 5, "text-anchor": "middle", class: "below" }, group, shown(values.weight));
             }
             tooltip(group, data.step.text);
             marks[data.index].unshift(group);
@@ -853,16 +855,17 @@
         }
         const marks = steps.map((step, k) => {
             const values = step.values || {};
-            const row = svgElement("g", { class: "mark row", transform: `translate(0,${header + k * rowHeight + 4})` }, svg);
+            const top = header + k * rowHeight + 4;
+            const row = svgElement("g", { class: "mark row" }, svg);
             row.dataset.step = String(k);
             const a = Number(values.low) || 0;
             const b = values.high === undefined ? n - 1 : Number(values.high);
             const label = probes ? `key ${shown(values.key)}` : `depth ${values.depth === undefined ? "?" : values.depth}`;
-            svgElement("text", { x: 4, y: rowHeight / 2 + 4, class: "muted" }, row, label);
+            svgElement("text", { x: 4, y: top + rowHeight / 2 + 4, class: "muted" }, row, label);
             svgElement("rect", {
                 class: "range shape",
                 x: left + a * slot,
-                y: 1,
+                y: top + 1,
                 width: Math.max(1, (b - a + 1) * slot),
                 height: rowHeight - 2,
             }, row);
@@ -873,7 +876,7 @@
                     const bar = svgElement("rect", {
                         class: "bar",
                         x: left + p * slot + slot * 0.1,
-                        y: rowHeight - 2 - tall,
+                        y: top + rowHeight - 2 - tall,
                         width: Math.max(0.5, slot * 0.8),
                         height: tall,
                     }, row);
@@ -883,11 +886,11 @@
             } else {
                 const at = probes ? values.mid : values.position;
                 if (at !== undefined) {
-                    svgElement("rect", { class: "mid", x: left + at * slot, y: 0, width: Math.max(2, slot), height: rowHeight }, row);
+                    svgElement("rect", { class: "mid", x: left + at * slot, y: top, width: Math.max(2, slot), height: rowHeight }, row);
                 }
             }
             if (probes) {
-                svgElement("text", { x: left + n * slot + 6, y: rowHeight / 2 + 4, class: "muted" }, row,
+                svgElement("text", { x: left + n * slot + 6, y: top + rowHeight / 2 + 4, class: "muted" }, row,
                     `at ${shown(values.mid)}: ${shown(values.value)}`);
             }
             tooltip(row, step.text);
