@@ -332,7 +332,8 @@
             }
             const order = ["deeper", "best", "leaf", "cut", "pruned", "dropped"];
             order.filter((outcome) => context.outcomes.has(outcome)).forEach((outcome) => {
-                entries.push({ swatch: `node ${outcome}${outcome === "best" ? " beaten" : ""}`, text: words[outcome] });
+                const beaten = outcome === "best" && context.best && context.best.kind === "best";
+                entries.push({ swatch: `node ${outcome}${beaten ? " beaten" : ""}`, text: words[outcome] });
             });
             if (context.best && context.best.kind === "best" && context.best.last !== null) {
                 entries.push({ swatch: "node best answer", text: context.best.answer ? words.answer : "the best so far" });

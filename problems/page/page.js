@@ -432,7 +432,10 @@
             const box = element("div", { class: "picture tree-box" }, section);
             const svg = svgElement("svg", { class: "zoomable tree", role: "img", "aria-label": `${trace.method}: tree` }, box);
             const canvas = svgElement("g", { class: "canvas" }, svg);
-            const best = recursion || huffman ? null : model.bestPath(steps, model.isWhole(trace));
+            // Every solution of the queens is as good as another: no answer
+            // among them, no new best beaten.
+            const equals = documentData.problem === "queens";
+            const best = recursion || huffman || equals ? null : model.bestPath(steps, model.isWhole(trace));
             const marks = drawTree(canvas, laid, steps, { recursion, huffman, best, bits: huffman && steps[0].values.bits });
             const view = { svg, canvas, laid, transform: d3.zoomIdentity, follow: followBox, width: 0, height: 0 };
             shared.views.push(view);
@@ -499,6 +502,11 @@
     function layTree(steps, huffman, recursion) {
         const root = d3.hierarchy(huffman || model.buildTree(steps));
         let width = NODE_WIDTH;
+        if (!recursion && !huffman) {
+            // Room for the longest choice written above a node.
+            const longest = Math.max(0, ...steps.map((step) => shown((step.values || {}).label).length));
+            width = Math.max(NODE_WIDTH, Math.min(150, longest * 7.2 + 10));
+        }
         if (recursion) {
             // Room for the longest label of a call under its node.
             const longest = Math.max(...steps.map((step) => recursionLabel(step).length));
@@ -596,7 +604,7 @@
             }
             if (best && best.last === data.step.step) {
                 group.classList.add(best.kind === "best" ? "answer" : "raised");
-            } else if (outcome === "best") {
+            } else if (outcome === "best" && best) {
                 group.classList.add("beaten");
             } else if (values.raised !== undefined) {
                 group.classList.add("raised");
