@@ -44,6 +44,7 @@
 #include "compare_method.h"
 #include "compare_run.h"
 #include "compare_trace.h"
+#include "compare_write_file.h"
 
 namespace compare {
 
@@ -500,15 +501,9 @@ Find<Instance> huntMethod(const Hunt<Instance>& hunt, size_t k, const std::strin
 }
 
 inline void writeFile(const std::string& path, const std::string& text) {
-    FILE* file = fopen(path.c_str(), "wb");
-    bool written = file != nullptr && fwrite(text.data(), 1, text.size(), file) == text.size();
-    int error = errno;
-    if (file != nullptr && fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        toolFailure("cannot write the instance to " + path + ": " + strerror(error));
+    std::string reason = replaceFile(path, text);
+    if (!reason.empty()) {
+        toolFailure("cannot write the instance to " + path + ": " + reason);
     }
 }
 

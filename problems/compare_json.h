@@ -1,6 +1,7 @@
 // Writing JSON: the strings of the run's document (--trace-format json and
 // the page of --html), escaped so that any instance text is valid JSON and
-// nothing in it can end the HTML element that holds the document.
+// nothing in it can end the HTML element that holds the document; and its
+// whole numbers, past 2^53 written as strings so that no reader rounds them.
 //
 // Method: one pass over the bytes; well-formed UTF-8 passes through, a byte
 // that is not becomes U+FFFD, and "<" is written \u003c.
@@ -10,6 +11,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace compare {
@@ -72,6 +74,37 @@ inline std::string jsonString(const std::string& text) {
         at += length;
     }
     return out + "\"";
+}
+
+// The largest whole number that a double holds exactly with all those below
+// it, 2^53 - 1: a reader that holds JSON numbers as doubles (a browser's
+// JSON.parse) rounds a whole number past it.
+constexpr long long EXACT_DOUBLE_LIMIT = (1LL << 53) - 1;
+
+// A whole number as JSON: a number within EXACT_DOUBLE_LIMIT, past it a
+// string of its digits, so that every reader gets the digits printed.
+inline std::string jsonInteger(long long value) {
+    std::string digits = std::to_string(value);
+    bool exact = value >= -EXACT_DOUBLE_LIMIT && value <= EXACT_DOUBLE_LIMIT;
+    return exact ? digits : "\"" + digits + "\"";
+}
+
+// A value a tracer wrote as JSON, with a bare whole number past
+// EXACT_DOUBLE_LIMIT (however many digits it has) and a double's "inf" or
+// "nan" turned into strings of their text; anything else as it is.
+inline std::string exactJson(const std::string& json) {
+    size_t sign = json.size() > 0 && json[0] == '-' ? 1 : 0;
+    bool whole = sign < json.size();
+    for (size_t k = sign; k < json.size(); k++) {
+        whole = whole && json[k] >= '0' && json[k] <= '9';
+    }
+    bool special = json == "inf" || json == "-inf" || json == "nan" || json == "-nan";
+    if (special ||
+        (whole && (json.size() - sign > 16 ||
+                   std::llabs(strtoll(json.c_str(), nullptr, 10)) > EXACT_DOUBLE_LIMIT))) {
+        return "\"" + json + "\"";
+    }
+    return json;
 }
 
 }  // namespace compare

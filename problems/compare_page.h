@@ -15,10 +15,9 @@
 
 #pragma once
 
-#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "compare_json.h"
 #include "compare_page_files.h"
 #include "compare_table.h"
+#include "compare_write_file.h"
 
 namespace compare {
 
@@ -100,27 +100,36 @@ inline std::string pageText(const std::string& document) {
     return out;
 }
 
-// The page's file, opened before the methods run so that a path that
-// cannot be written is refused at once (exit status 2), not after the run.
-inline FILE* openPage(const std::string& path) {
-    FILE* file = fopen(path.c_str(), "we");
-    if (file == nullptr) {
+// Refuses a page's path that cannot be written (exit status 2), before the
+// methods run rather than after; the file there is left as it is.
+inline void checkPagePath(const std::string& path) {
+    std::string reason = cannotWrite(path);
+    if (!reason.empty()) {
         fprintf(stderr, "%s: --html %s: cannot write the page: %s\n", toolName().c_str(),
-                path.c_str(), strerror(errno));
+                path.c_str(), reason.c_str());
         exit(BAD_INSTANCE);
     }
-    return file;
 }
 
-// Writes the page and closes its file; a failed write is the tool's failure.
-inline void writePage(FILE* file, const std::string& path, const std::string& document) {
+// A page at least this large opens slowly: the tool says its size and how
+// long the run took.
+constexpr size_t LARGE_PAGE_BYTES = 1 << 20;
+
+// Writes the page beside its place and renames it over the old one; a
+// failed write is the tool's failure, with the old page whole. A large page
+// is reported on standard error with the seconds since started.
+inline void writePage(const std::string& path, const std::string& document,
+                      std::chrono::steady_clock::time_point started) {
     std::string page = pageText(document);
-    int error = fwrite(page.data(), 1, page.size(), file) == page.size() ? 0 : errno;
-    if (fclose(file) != 0 && error == 0) {
-        error = errno;
+    std::string reason = replaceFile(path, page);
+    if (!reason.empty()) {
+        toolFailure("cannot write the page " + path + ": " + reason);
     }
-    if (error != 0) {
-        toolFailure("cannot write the page " + path + ": " + strerror(error));
+    if (page.size() >= LARGE_PAGE_BYTES) {
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        fprintf(stderr, "%s: wrote %s: a large page, %.1f MB, made in %.0f s\n", toolName().c_str(),
+                path.c_str(), static_cast<double>(page.size()) / 1e6, seconds);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -202,7 +203,11 @@ inline int runAll(const std::string& heading, const std::vector<Method>& methods
         tools = traceTools();
     }
     killChildOnSignals();
-    FILE* page = options.htmlPage.empty() ? nullptr : openPage(options.htmlPage);
+    auto started = std::chrono::steady_clock::now();
+    bool page = !options.htmlPage.empty();
+    if (page) {
+        checkPagePath(options.htmlPage);
+    }
     if (!json) {
         printf("%s\n\n", heading.c_str());
         checkOutput();
@@ -232,7 +237,7 @@ inline int runAll(const std::string& heading, const std::vector<Method>& methods
         }
     }
     close(instanceFd);
-    if (json || page != nullptr) {
+    if (json || page) {
         std::string document = traceDocument(
             {problemWord(), heading, options.instance, rows, options.showTimes, summary, status},
             tracesJson(traces));
@@ -240,8 +245,8 @@ inline int runAll(const std::string& heading, const std::vector<Method>& methods
             fputs(document.c_str(), stdout);
             checkOutput();
         }
-        if (page != nullptr) {
-            writePage(page, options.htmlPage, document);
+        if (page) {
+            writePage(options.htmlPage, document, started);
         }
     }
     return status;

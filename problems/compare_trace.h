@@ -110,7 +110,7 @@ struct Value {
 };
 
 inline Value number(const std::string& name, long long value) {
-    return {name, std::to_string(value)};
+    return {name, jsonInteger(value)};
 }
 inline Value text(const std::string& name, const std::string& value) {
     return {name, jsonString(value)};
@@ -139,7 +139,7 @@ inline Value truth(const std::string& name, bool value) {
 inline Value numbers(const std::string& name, const std::vector<long long>& values) {
     std::string json = "[";
     for (size_t k = 0; k < values.size(); k++) {
-        json += (k == 0 ? "" : ",") + std::to_string(values[k]);
+        json += (k == 0 ? "" : ",") + jsonInteger(values[k]);
     }
     return {name, json + "]"};
 }
@@ -153,6 +153,8 @@ struct Step {
 };
 
 struct Grid {
+    std::string rowTitle;     // what the rows stand for ("items", say)
+    std::string columnTitle;  // what the columns stand for ("capacity")
     std::vector<std::string> rows;
     std::vector<std::string> columns;
     std::vector<std::vector<long long>> cells;
@@ -579,8 +581,8 @@ inline std::string traceJson(const TraceResult& result) {
         putJson(out, "text", jsonString(step.text));
         std::string values = "{";
         for (size_t v = 0; v < step.values.size(); v++) {
-            values +=
-                (v == 0 ? "" : ", ") + jsonString(step.values[v].name) + ": " + step.values[v].json;
+            values += (v == 0 ? "" : ", ") + jsonString(step.values[v].name) + ": " +
+                      exactJson(step.values[v].json);
         }
         putJson(out, "values", values + "}", true);
         out += "}";
@@ -600,7 +602,7 @@ inline std::string traceJson(const TraceResult& result) {
         for (size_t r = 0; r < grid.cells.size(); r++) {
             cells += r == 0 ? "[" : ", [";
             for (size_t c = 0; c < grid.cells[r].size(); c++) {
-                cells += (c == 0 ? "" : ",") + std::to_string(grid.cells[r][c]);
+                cells += (c == 0 ? "" : ",") + jsonInteger(grid.cells[r][c]);
             }
             cells += "]";
         }
@@ -610,6 +612,8 @@ inline std::string traceJson(const TraceResult& result) {
                     std::to_string(grid.path[k].second) + "]";
         }
         out += ",\n      \"grid\": {";
+        putJson(out, "rowTitle", jsonString(grid.rowTitle));
+        putJson(out, "columnTitle", jsonString(grid.columnTitle));
         putJson(out, "rows", rows + "]");
         putJson(out, "columns", columns + "]");
         putJson(out, "cells", cells + "]");

@@ -215,8 +215,12 @@ std::string shownByte(long long byte) {
     return "'" + inside + "'";
 }
 
+// Each merge a step: its two children's weights, what each child is (a
+// byte or a leaf's weight, or an earlier merge) as left and right, and
+// whether the method turns the tree into codes (bits), 0 on a left edge
+// and 1 on a right one.
 void buildMerges(const std::vector<compare::Record>& records, compare::Trace& trace,
-                 const std::string& pair) {
+                 const std::string& pair, bool coded) {
     struct Merge {
         long long address;
         long long weight;
@@ -251,14 +255,16 @@ void buildMerges(const std::vector<compare::Record>& records, compare::Trace& tr
         made.push_back({address, sum});
         std::string label =
             "merge " + std::to_string(record.number(4)) + "+" + std::to_string(record.number(5));
-        trace.add("node", 0, 0,
-                  "merge " + std::to_string(step) + ": " + parts[0] + " + " + parts[1] + " = " +
-                      std::to_string(sum) + ", the two " + pair + " of " +
-                      compare::plural(forest, "subtree", "subtrees"),
-                  {compare::text("label", label), compare::number("first", record.number(4)),
-                   compare::number("second", record.number(5)), compare::number("weight", sum),
-                   compare::number("forest", forest),
-                   compare::text("outcome", leaves ? "leaf" : "deeper")});
+        trace.add(
+            "node", 0, 0,
+            "merge " + std::to_string(step) + ": " + parts[0] + " + " + parts[1] + " = " +
+                std::to_string(sum) + ", the two " + pair + " of " +
+                compare::plural(forest, "subtree", "subtrees"),
+            {compare::text("label", label), compare::number("first", record.number(4)),
+             compare::number("second", record.number(5)), compare::number("weight", sum),
+             compare::number("forest", forest),
+             compare::text("outcome", leaves ? "leaf" : "deeper"), compare::text("left", parts[0]),
+             compare::text("right", parts[1]), compare::truth("bits", coded)});
     }
     // The links, the depths in the finished tree, and where each goes.
     for (size_t k = 0; k < made.size(); k++) {
@@ -274,12 +280,14 @@ void buildMerges(const std::vector<compare::Record>& records, compare::Trace& tr
 
 void buildLightest(const Instance&, const std::vector<compare::Record>& records,
                    compare::Trace& trace) {
-    buildMerges(records, trace, "lightest");
+    // The codes of both: 0 for a left child, 1 for a right one.
+    buildMerges(records, trace, "lightest", true);
 }
 
 void buildHeaviest(const Instance&, const std::vector<compare::Record>& records,
                    compare::Trace& trace) {
-    buildMerges(records, trace, "heaviest");
+    // Its tree is printed in order, never turned into codes.
+    buildMerges(records, trace, "heaviest", false);
 }
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {

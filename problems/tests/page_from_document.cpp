@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     }
     std::ostringstream document;
     document << in.rdbuf();
-    compare::writePage(compare::openPage(argv[2]), argv[2], document.str());
+    compare::checkPagePath(argv[2]);
+    compare::writePage(argv[2], document.str(), std::chrono::steady_clock::now());
     return 0;
 }

@@ -18,8 +18,7 @@ function missing(what) {
 }
 
 export function requirePackages() {
-    if (!existsSync(join(pageDir, "node_modules", "playwright-core"))
-        || !existsSync(join(pageDir, "node_modules", "eslint"))) {
+    if (["playwright-core", "eslint", "ajv"].some((name) => !existsSync(join(pageDir, "node_modules", name)))) {
         missing("the page's node packages (npm ci in problems/page)");
     }
 }
