@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import vm from "node:vm";
-import { pageDir } from "./installed.mjs";
+import { packagesProblem, pageDir } from "./installed.mjs";
 
 const context = {};
 vm.createContext(context);
@@ -14,8 +14,8 @@ vm.runInContext(readFileSync(join(pageDir, "model.js"), "utf8"), context);
 // page.js without a document draws nothing and only names its kinds.
 vm.runInContext(readFileSync(join(pageDir, "page.js"), "utf8"), context);
 const model = context.PageModel;
-const installed = existsSync(join(pageDir, "node_modules", "ajv"));
-const noPackages = !installed && "no node_modules (npm ci)";
+const noPackages = packagesProblem() || false;
+const installed = !noPackages;
 const { validate, pictureKinds, schema } = installed ? await import("./schema.mjs") : {};
 // Arrays made in the script's context, as arrays of this one.
 const plain = (value) => JSON.parse(JSON.stringify(value));
