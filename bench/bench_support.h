@@ -1,13 +1,16 @@
 // What the benchmarks share: silencing the programs' printing while they are
-// timed, and reproducible generated inputs (the container-loading tests use
+// timed, running a command as a process of its own, and reproducible
+// generated inputs (the container-loading tests use
 // them too, so nothing here needs Google Benchmark).
 #pragma once
 
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "random_cases.h"
@@ -35,6 +38,50 @@ inline void restoreStdout(int saved) {
 inline std::vector<int> randomInts(unsigned seed, int count, int low, int high) {
     std::mt19937 rng(seed);
     return testsupport::randomInts(rng, count, low, high);
+}
+
+// Runs program with arguments as a process of its own, its standard input
+// from /dev/null and its standard output kept in *out (or sent to /dev/null
+// when out is null), and waits for it; returns its exit status, -1 where it
+// could not be run or was ended by a signal.
+inline int runProcess(const std::string& program, const std::vector<std::string>& arguments,
+                      std::string* out) {
+    int pipeEnds[2] = {-1, -1};
+    if (out != nullptr && pipe(pipeEnds) != 0) {
+        return -1;
+    }
+    pid_t child = fork();
+    if (child < 0) {
+        return -1;
+    }
+    if (child == 0) {
+        int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, STDIN_FILENO);
+        dup2(out != nullptr ? pipeEnds[1] : devNull, STDOUT_FILENO);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    if (out != nullptr) {
+        close(pipeEnds[1]);
+        out->clear();
+        char buffer[65536];
+        ssize_t got = 0;
+        while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+            out->append(buffer, static_cast<size_t>(got));
+        }
+        close(pipeEnds[0]);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 }  // namespace benchsupport

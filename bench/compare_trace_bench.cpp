@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -43,34 +42,8 @@ std::string instanceFile(int items) {
 
 // Runs the tool and returns what it wrote to standard output.
 std::string runTool(const std::vector<std::string>& arguments) {
-    int out[2];
-    if (pipe(out) != 0) {
-        return "";
-    }
-    pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        std::vector<char*> argv;
-        std::string tool = std::string(COMPARE_BIN) + "/compare_knapsack";
-        argv.push_back(const_cast<char*>(tool.c_str()));
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(tool.c_str(), argv.data());
-        _exit(127);
-    }
-    close(out[1]);
     std::string text;
-    char buffer[65536];
-    ssize_t got = 0;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0) {
-        text.append(buffer, static_cast<size_t>(got));
-    }
-    close(out[0]);
-    waitpid(child, nullptr, 0);
+    benchsupport::runProcess(std::string(COMPARE_BIN) + "/compare_knapsack", arguments, &text);
     return text;
 }
 

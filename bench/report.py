@@ -3,7 +3,10 @@
 
 Each benchmark is named "<problem>/<method>/<size>": one panel per problem,
 one line per method, the input size on the x axis and the time per call on
-the y axis, both logarithmic and fitted to the panel's data. A case timed in
+the y axis, both logarithmic and fitted to the panel's data. A benchmark
+named "<table>/<case>" is a row of a table of its own, in the Markdown
+only. Google Benchmark's suffixes for a benchmark's options ("/real_time",
+...) are left out. A case timed in
 several repetitions counts by the median of its runs. User counters (such as
 "calls") become extra columns of the table. Both outputs are stamped with
 the machine, compiler and date of the results' context ("cpu_model" and
@@ -17,10 +20,14 @@ Usage: report.py RESULT.json [RESULT.json ...] --markdown OUT.md --svg OUT.svg
 import argparse
 import json
 import math
+import re
 import sys
 from xml.sax.saxutils import escape
 
 TIME_UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+# What Google Benchmark appends to a name for the options of a benchmark.
+RUN_OPTION = re.compile(r"(real_time|manual_time|process_time|threads:\d+|iterations:\d+"
+                        r"|repeats:\d+|min_time:[0-9.e+-]+s?|min_warmup_time:[0-9.e+-]+s?)")
 # Keys of a benchmark entry that are not user counters.
 STANDARD_KEYS = {
     "name", "family_index", "per_family_instance_index", "run_name", "run_type",
@@ -28,6 +35,8 @@ STANDARD_KEYS = {
     "cpu_time", "time_unit", "aggregate_name", "aggregate_unit", "error_occurred",
     "error_message", "label", "big_o", "rms",
 }
+# The rates Google Benchmark adds itself (SetBytesProcessed, SetItemsProcessed).
+LIBRARY_RATES = {"bytes_per_second", "items_per_second"}
 # The costs a panel can be compared with, as functions of the size, and how
 # the picture labels them.
 SLOPES = {
@@ -50,7 +59,7 @@ def median(values):
 
 def counters_of(entry):
     return {key: value for key, value in entry.items()
-            if key not in STANDARD_KEYS and not key.endswith("_per_second")
+            if key not in STANDARD_KEYS and key not in LIBRARY_RATES
             and isinstance(value, (int, float)) and not isinstance(value, bool)}
 
 
@@ -104,12 +113,22 @@ def load(paths):
                 runs.setdefault(name, []).append(entry)
         for name, timed in runs.items():
             parts = name.split("/")
-            if len(parts) < 3:
-                raise ValueError(f"{path}: benchmark '{name}' is not named problem/method/size")
-            problem = "/".join(parts[:-2])
-            method = parts[-2]
-            size = int(parts[-1])
-            panel = panels.setdefault(problem, {"problem": problem, "methods": {}, "slopes": []})
+            # Google Benchmark appends the options of a benchmark to its
+            # name: "/real_time", "/manual_time", "/threads:2", ...
+            while parts and RUN_OPTION.fullmatch(parts[-1]):
+                parts.pop()
+            if len(parts) >= 3 and parts[-1].isdigit():
+                problem, method, size = "/".join(parts[:-2]), parts[-2], int(parts[-1])
+            elif len(parts) == 2 and not parts[-1].isdigit():
+                problem, method, size = parts[0], parts[1], None
+            else:
+                raise ValueError(f"{path}: benchmark '{name}' is not named problem/method/size "
+                                 "or table/case")
+            panel = panels.setdefault(problem, {"problem": problem, "methods": {}, "slopes": [],
+                                                "table": size is None})
+            if panel["table"] != (size is None):
+                raise ValueError(f"{path}: benchmark '{name}' mixes sizes and cases in "
+                                 f"'{problem}'")
             panel["slopes"] += [slope for slope in slopes if slope not in panel["slopes"]]
             panel["methods"].setdefault(method, {})[size] = point_of(medians.get(name), timed)
     return list(panels.values()), contexts
@@ -152,8 +171,9 @@ def measured_on(facts):
 
 
 def format_seconds(seconds):
+    # A unit is chosen for the figure as rounded: 999.7 µs is 1 ms.
     for unit, scale in (("s", 1.0), ("ms", 1e-3), ("µs", 1e-6), ("ns", 1e-9)):
-        if seconds >= scale or unit == "ns":
+        if seconds >= scale * 0.9995 or unit == "ns":
             value = seconds / scale
             return f"{value:.3g} {unit}"
     raise AssertionError("unreachable")
@@ -163,6 +183,32 @@ def format_count(value):
     return f"{value:.0f}" if float(value).is_integer() or value >= 100 else f"{value:.3g}"
 
 
+def counter_heading(counter):
+    """A counter's column heading: "binary_alone_seconds" is "binary alone"."""
+    return counter.removesuffix("_seconds").replace("_", " ")
+
+
+def format_counter(counter, value):
+    return format_seconds(value) if counter.endswith("_seconds") else format_count(value)
+
+
+def table_panel(panel):
+    """The lines of a panel of cases without sizes: one row per case, its
+    time and its counters."""
+    cases = panel["methods"]
+    counters = sorted({key for points in cases.values() for key in points[None]["counters"]})
+    header = ["case", "time per run"] + [counter_heading(counter) for counter in counters]
+    lines = [f"## {panel['problem']}", "", "| " + " | ".join(header) + " |",
+             "|---|" + "---:|" * (len(header) - 1)]
+    for case, points in cases.items():
+        point = points[None]
+        row = [f"`{case}`", format_seconds(point["seconds"])]
+        row += ["" if point["counters"].get(counter) is None
+                else format_counter(counter, point["counters"][counter]) for counter in counters]
+        lines.append("| " + " | ".join(row) + " |")
+    return lines + [""]
+
+
 def markdown(panels, contexts, title="Benchmarks"):
     facts = stamp(panels, contexts)
     lines = [f"# {title}", "",
@@ -170,11 +216,17 @@ def markdown(panels, contexts, title="Benchmarks"):
              f"each figure is {facts['runs']}.", "",
              f"{measured_on(facts)}.", ""]
     for panel in panels:
+        if panel["table"]:
+            lines += table_panel(panel)
+            continue
         methods = panel["methods"]
         counters = sorted({key for points in methods.values() for point in points.values()
                            for key in point["counters"]})
+        # A counter's column for each method that has it.
+        columns = [(counter, method) for counter in counters for method, points in methods.items()
+                   if any(counter in point["counters"] for point in points.values())]
         header = ["size"] + list(methods)
-        header += [f"{method} {counter}" for counter in counters for method in methods]
+        header += [f"{method} {counter_heading(counter)}" for counter, method in columns]
         lines += [f"## {panel['problem']}", "",
                   "| " + " | ".join(header) + " |",
                   "|" + "---:|" * len(header)]
@@ -183,10 +235,9 @@ def markdown(panels, contexts, title="Benchmarks"):
             row = [str(size)]
             for points in methods.values():
                 row.append(format_seconds(points[size]["seconds"]) if size in points else "")
-            for counter in counters:
-                for points in methods.values():
-                    value = points.get(size, {}).get("counters", {}).get(counter)
-                    row.append("" if value is None else format_count(value))
+            for counter, method in columns:
+                value = methods[method].get(size, {}).get("counters", {}).get(counter)
+                row.append("" if value is None else format_counter(counter, value))
             lines.append("| " + " | ".join(row) + " |")
         lines.append("")
     return "\n".join(lines)
@@ -270,6 +321,8 @@ def reference_curve(slope, anchor, x_top, y_top, samples=32):
 
 
 def svg(panels, contexts, columns=2, width=460, height=330):
+    # The panels of cases without sizes are tables only.
+    panels = [panel for panel in panels if not panel["table"]]
     margin_left, margin_right, margin_top, margin_bottom = 70, 50, 40, 45
     header = 62
     rows = max(1, math.ceil(len(panels) / columns))

@@ -1,12 +1,15 @@
 """The benchmark report generator turns small recorded results into a
 well-formed Markdown table and SVG picture: medians of repeated runs, a
 stamp of the machine, compiler and date, axes fitted to each panel's data
-and dashed reference costs through each panel's first point."""
+and dashed reference costs through each panel's first point; it reads the
+names that every benchmark of bench/CMakeLists.txt produces, from a
+recorded result of each."""
 
 import copy
 import json
 import math
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -29,6 +32,8 @@ QUICKSORT, HUFFMAN_FILE, LOADING_FILE = (
 RECORDED = [QUICKSORT, HUFFMAN_FILE, LOADING_FILE]
 SVG = "{http://www.w3.org/2000/svg}"
 SORTS = "Quicksort, random input (values)"
+TRACE = "compare knapsack (items)"
+WRAPPER = "The compare and run scripts against their binaries, nothing to build"
 HUFFMAN = "Huffman codec, encode + decode (text bytes)"
 LOADING = "Container loading (boxes)"
 
@@ -245,6 +250,65 @@ class ReportTest(unittest.TestCase):
                 # Drawn on until it leaves the plot, at the right or at the top.
                 x, y = points[-1]
                 self.assertTrue(abs(x - plot["right"]) < 0.2 or abs(y - plot["top"]) < 0.2)
+
+    def test_every_benchmark_has_recorded_results_that_the_report_reads(self):
+        # bench/run passes every benchmark's results to the report: each
+        # benchmark of bench/CMakeLists.txt has a recorded result here,
+        # with the names it really produces (a trace benchmark's end in
+        # "/real_time", the wrapper's are cases of a table).
+        with open(os.path.join(HERE, "CMakeLists.txt"), encoding="utf-8") as file:
+            benchmarks = re.findall(r"^course_benchmark\(([a-z0-9_]+)", file.read(), re.M)
+        paths = [os.path.join(HERE, "testdata", name + ".json") for name in benchmarks]
+        missing = [os.path.basename(path) for path in paths if not os.path.exists(path)]
+        self.assertEqual(missing, [], "recorded results missing in bench/testdata")
+        with tempfile.TemporaryDirectory() as folder:
+            markdown_path = os.path.join(folder, "benchmarks.md")
+            svg_path = os.path.join(folder, "benchmarks.svg")
+            subprocess.run([sys.executable, os.path.join(HERE, "report.py"), *paths,
+                            "--markdown", markdown_path, "--svg", svg_path], check=True)
+            with open(markdown_path, encoding="utf-8") as file:
+                found = tables(file.read())
+            root = ElementTree.parse(svg_path).getroot()
+        drawn = [g.get("data-problem") for g in root.iter(SVG + "g") if g.get("class") == "panel"]
+        self.assertIn(TRACE, found)
+        self.assertEqual(found[TRACE][0], ["size", "no trace", "knapsack_backtrack traced",
+                                           "knapsack_backtrack traced steps",
+                                           "knapsack_backtrack traced steps per second"])
+        self.assertEqual(found[TRACE][2:], [["4", "13 ms", "737 ms", "25", "33.9"],
+                                            ["6", "12.2 ms", "714 ms", "85", "119"]])
+        # The wrapper's cases are a table of their own, with no picture.
+        self.assertEqual(found[WRAPPER], [
+            ["case", "time per run", "binary alone", "ratio"], ["---", "---:", "---:", "---:"],
+            ["`compare knapsack --example --no-times`", "23.9 ms", "18.2 ms", "1.26"],
+            ["`compare sort --example --no-times`", "22.3 ms", "18 ms", "1.26"]])
+        self.assertIn(TRACE, drawn)
+        self.assertNotIn(WRAPPER, drawn)
+        self.assertEqual(len(drawn), len(found) - 1)
+
+    def test_names_the_report_cannot_read_are_refused(self):
+        with open(HUFFMAN_FILE, encoding="utf-8") as file:
+            results = json.load(file)
+        for names, error in (
+                (["Huffman/codec/big"], r"'Huffman/codec/big' is not named problem/method/size"),
+                (["Huffman/7"], r"'Huffman/7' is not named"),
+                (["Huffman/codec/64", "Huffman/table row"], r"mixes sizes and cases in 'Huffman'")):
+            with self.subTest(names=names):
+                entry = next(e for e in results["benchmarks"] if e["run_type"] == "iteration")
+                changed = copy.deepcopy(results)
+                changed["benchmarks"] = []
+                for name in names:
+                    changed["benchmarks"].append(dict(entry, name=name, run_name=name))
+                with tempfile.NamedTemporaryFile("w", suffix=".json", encoding="utf-8") as file:
+                    json.dump(changed, file)
+                    file.flush()
+                    with self.assertRaisesRegex(ValueError, error):
+                        report.load([file.name])
+
+    def test_a_time_takes_the_unit_of_its_rounded_figure(self):
+        cases = [(999.4e-6, "999 µs"), (999.6e-6, "1 ms"), (1e-3, "1 ms"), (0.0012345, "1.23 ms"),
+                 (5e-10, "0.5 ns"), (2.5, "2.5 s")]
+        self.assertEqual([report.format_seconds(seconds) for seconds, _ in cases],
+                         [text for _, text in cases])
 
     def test_an_unknown_reference_slope_is_refused(self):
         with open(HUFFMAN_FILE, encoding="utf-8") as file:

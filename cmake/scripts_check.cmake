@@ -8,11 +8,15 @@
 # - an unknown program of `run` and an unknown preset get the names they
 #   may have meant, and the suggestions of scripts/common.sh on a table of
 #   near misses, prefixes and parts;
-# - the package check of scripts/common.sh, with dpkg-query, apt-get and
-#   sudo replaced through PATH by stand-ins: a missing package gives one
-#   line naming it and the apt-get command, status 1; nothing missing,
-#   silence and status 0; with installing asked for, apt-get installs just
-#   the missing package;
+# - the package check of scripts/common.sh, with dpkg-query, apt-get, id
+#   and sudo replaced through PATH by stand-ins: a missing package (one dpkg
+#   has never heard of, or knows as not installed) gives one line naming it
+#   and the apt-get command, status 1; nothing missing, silence and status
+#   0; with installing asked for, apt-get installs just the missing
+#   package, and what is still missing after it (a package the sources
+#   lack, an install that installs nothing, no apt-get, no root and no
+#   sudo) is named in one line, status 1; .ci/run asks for the packages
+#   of every preset and stops there when they cannot be installed;
 # - golden.cmake on a report that differs: a plain first line naming the
 #   fault and the first differing byte, no "CMake Error", and the golden
 #   tests' FAIL_REGULAR_EXPRESSION matches it; on a matching report, silence;
@@ -106,46 +110,173 @@ expect_suggestion(cl Clang)
 expect_suggestion(c "")                                               # one character: nothing
 expect_suggestion(x_y "")
 
-# Stand-ins: dpkg-query reports FAKE_INSTALLED, and what apt-get installed,
-# as installed; apt-get and sudo write what they were asked to the log, and
-# apt-get install marks its packages installed.
-set(bin "${WORK}/bin")
+# Stand-ins, in folders that make up the whole PATH of the runs below:
+# - dpkg-query knows the packages of FAKE_INSTALLED and those apt-get
+#   installed ("ii"), and those of FAKE_KNOWN as not installed ("un"); of
+#   any other package it has never heard, and says so on standard error and
+#   exits 1 at the end, as Debian's does;
+# - apt-get writes what it was asked to the log; its install marks its
+#   packages installed (FAKE_APT unset), installs nothing and succeeds
+#   (FAKE_APT=nothing), or installs nothing and fails as for a package the
+#   sources do not have (FAKE_APT=fail); its update exits
+#   FAKE_UPDATE_STATUS;
+# - id -u prints FAKE_UID (0, root, unless set); sudo runs its command;
+#   ninja is there, so that Ninja is not wanted.
+# The folder "tools" has them all but sudo, "sudo" has sudo, "bare" lacks
+# apt-get and ninja; each has the few commands the scripts call besides.
 set(log "${WORK}/apt.log")
 set(state "${WORK}/installed")
 file(REMOVE_RECURSE "${WORK}")
-file(WRITE "${bin}/dpkg-query"
-     "#!/bin/sh\nfor package in $FAKE_INSTALLED $(cat '${state}' 2>/dev/null); do echo \"$package:ii \"; done\n")
-file(WRITE "${bin}/apt-get"
-     "#!/bin/sh\necho \"apt-get $*\" >>'${log}'\n[ \"$1\" = install ] || exit 0\nfor word; do case $word in -*|install) ;; *) echo \"$word\" >>'${state}' ;; esac; done\n")
-file(WRITE "${bin}/sudo" "#!/bin/sh\nexec \"$@\"\n")
-file(CHMOD "${bin}/dpkg-query" "${bin}/apt-get" "${bin}/sudo" PERMISSIONS OWNER_READ OWNER_WRITE
-     OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+function(stand_in folder name text)
+  file(WRITE "${WORK}/${folder}/${name}" "#!/bin/sh\n${text}")
+  file(CHMOD "${WORK}/${folder}/${name}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+set(dpkg_query [[
+status=0
+for package; do
+  case $package in -*) continue ;; esac
+  if grep -qx "$package" 'STATE' 2>/dev/null || case " $FAKE_INSTALLED " in *" $package "*) true ;; *) false ;; esac; then
+    echo "$package:ii "
+  elif case " $FAKE_KNOWN " in *" $package "*) true ;; *) false ;; esac; then
+    echo "$package:un "
+  else
+    echo "dpkg-query: no packages found matching $package" >&2
+    status=1
+  fi
+done
+exit $status
+]])
+string(REPLACE "STATE" "${state}" dpkg_query "${dpkg_query}")
+set(apt_get [[
+echo "apt-get $*" >>'LOG'
+[ "$1" = install ] || exit "${FAKE_UPDATE_STATUS:-0}"
+for word; do
+  case $word in
+    -* | install) ;;
+    *)
+      case ${FAKE_APT:-} in
+        "") echo "$word" >>'STATE' ;;
+        fail) echo "E: Unable to locate package $word" >&2 ;;
+      esac
+      ;;
+  esac
+done
+[ "${FAKE_APT:-}" != fail ] || exit 100
+]])
+string(REPLACE "LOG" "${log}" apt_get "${apt_get}")
+string(REPLACE "STATE" "${state}" apt_get "${apt_get}")
+foreach(folder IN ITEMS tools bare)
+  stand_in(${folder} dpkg-query "${dpkg_query}")
+  stand_in(${folder} id "echo \"\${FAKE_UID:-0}\"\n")
+  foreach(command IN ITEMS cat dirname env grep nproc sed tr)
+    find_program(real_${command} ${command} REQUIRED)
+    file(CREATE_LINK "${real_${command}}" "${WORK}/${folder}/${command}" SYMBOLIC)
+  endforeach()
+endforeach()
+stand_in(tools apt-get "${apt_get}")
+stand_in(tools ninja "exit 0\n")
+stand_in(sudo sudo "exec \"$@\"\n")
 
-# Runs course_require INSTALL for the default preset with FAKE_INSTALLED.
-function(require install installed out_output out_status)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env "PATH=${bin}:$ENV{PATH}" "FAKE_INSTALLED=${installed}"
-            "${BASH}" -c [[course_program=check; source "$1"; course_require "$2" ./check "./check --install-deps" default]]
-            require "${SOURCE_DIR}/scripts/common.sh" ${install}
-    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+# Runs COMMAND... with PATH made of the FOLDERS (a list) and the
+# environment ENV (a list of NAME=VALUE), from an empty log and no package
+# installed by apt-get.
+function(with_stand_ins folders env out_output out_status)
+  file(REMOVE "${log}" "${state}")
+  list(TRANSFORM folders PREPEND "${WORK}/")
+  string(JOIN ":" path ${folders})
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PATH=${path}" ${env} ${ARGN}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
   set(${out_output} "${output}" PARENT_SCOPE)
   set(${out_status} "${status}" PARENT_SCOPE)
 endfunction()
 
-require(0 "cmake g++ python3 binutils gdb" output status)
-expect_status("a missing package" "${status}" 1)
-expect_match("a missing package" "${output}"
-             "^check: \\./check needs libgtest-dev, which is not installed; install it with: (sudo )?apt-get install libgtest-dev \\(or: \\./check --install-deps\\)\n$")
+# What apt-get was asked, "" when it was not run.
+function(read_log out)
+  set(text "")
+  if(EXISTS "${log}")
+    file(READ "${log}" text)
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 
-require(0 "cmake g++ python3 binutils gdb libgtest-dev" output status)
-expect_status("nothing missing" "${status}" 0)
-expect_match("nothing missing" "${output}" "^$")
+# expect_require(WHAT FOLDERS ENV INSTALL STATUS OUTPUT [ASKED]): runs
+# course_require INSTALL for the default preset as ./check calls it, with
+# the options of every script, and expects the exit status, the output
+# (a pattern) and what apt-get was asked (a pattern; "" when it must not
+# run; left out, not checked).  The snippet has no semicolon: ARGN would
+# split it there.
+function(expect_require what folders env install expected_status expected_output)
+  with_stand_ins("${folders}" "${env}" output status
+    "${BASH}" -c [[
+set -euo pipefail
+course_program=check
+source "$1"
+course_require "$2" ./check "./check --install-deps" default
+]] require "${SOURCE_DIR}/scripts/common.sh" ${install})
+  expect_status("${what}" "${status}" "${expected_status}")
+  expect_match("${what}" "${output}" "${expected_output}")
+  if(ARGC GREATER 6)
+    read_log(asked)
+    expect_match("${what}: apt-get was asked" "${asked}" "${ARGV6}")
+  endif()
+  set(failed ${failed} PARENT_SCOPE)
+endfunction()
 
-require(1 "cmake g++ python3 binutils gdb" output status)
-expect_status("installing" "${status}" 0)
-file(READ "${log}" asked)
-expect_match("installing" "${asked}"
-             "^apt-get update -qq\n(env DEBIAN_FRONTEND=noninteractive )?apt-get install -y -qq --no-install-recommends libgtest-dev( ninja-build)?\n$")
+# Every package of the default preset but libgtest-dev, which dpkg has
+# never heard of (as on a fresh machine) or knows as not installed.
+set(all_but_gtest "FAKE_INSTALLED=cmake g++ python3 binutils gdb")
+set(asked_gtest "^apt-get update -qq\napt-get install -y -qq --no-install-recommends libgtest-dev\n$")
+foreach(known IN ITEMS "" libgtest-dev)
+  expect_require("a missing package (known to dpkg: '${known}')" "tools;sudo"
+                 "${all_but_gtest};FAKE_KNOWN=${known}" 0 1
+                 "^check: \\./check needs libgtest-dev, which is not installed; install it with: apt-get install libgtest-dev \\(or: \\./check --install-deps\\)\n$"
+                 "^$")
+endforeach()
+expect_require("nothing missing" "tools;sudo" "${all_but_gtest} libgtest-dev" 0 0 "^$")
+
+# Installing: apt-get is asked for just what is missing, and afterwards
+# every package is checked; what is still missing is named in one line. A
+# source that cannot be updated does not stop the install. Without apt-get
+# (and Ninja, which is then wanted too), or without root and sudo, nothing
+# is tried.
+expect_require("installing" "tools;sudo" "${all_but_gtest}" 1 0
+               "^check: installing libgtest-dev\n$" "${asked_gtest}")
+expect_require("installing after a failed update" "tools;sudo"
+               "${all_but_gtest};FAKE_UPDATE_STATUS=100" 1 0 "^check: installing libgtest-dev\n$"
+               "${asked_gtest}")
+expect_require("installing a package the sources lack" "tools;sudo"
+               "${all_but_gtest};FAKE_APT=fail" 1 1
+               "^check: installing libgtest-dev\nE: Unable to locate package libgtest-dev\ncheck: after apt-get install, libgtest-dev is still not installed \\(apt-get's messages above say why\\)\n$"
+               "${asked_gtest}")
+expect_require("an install that installs nothing" "tools;sudo"
+               "FAKE_INSTALLED=cmake g++ python3 binutils;FAKE_APT=nothing" 1 1
+               "^check: installing libgtest-dev gdb\ncheck: after apt-get install, libgtest-dev and gdb are still not installed \\(apt-get reported no failure\\)\n$")
+expect_require("installing without apt-get" "bare" "${all_but_gtest}" 1 1
+               "^check: installing needs apt-get \\(Debian or Ubuntu\\); install libgtest-dev and ninja-build by hand\n$")
+expect_require("installing without root or sudo" "tools" "${all_but_gtest};FAKE_UID=1000" 1 1
+               "^check: installing libgtest-dev needs root, and sudo is not installed; run as root: apt-get install libgtest-dev\n$"
+               "^$")
+
+# .ci/run on a machine that has none of its packages, from sources that
+# have none of them: it asks apt-get for every package that every preset,
+# the static analysis and the page tests need, then stops in one line
+# before anything else runs.
+set(ci_packages cmake g++ libgtest-dev python3 binutils gdb clang valgrind libclang-rt-dev
+                libbenchmark-dev clang-format clang-tidy cppcheck chromium nodejs)
+string(JOIN " " ci_list ${ci_packages})
+list(POP_BACK ci_packages ci_last)
+string(JOIN ", " ci_named ${ci_packages})
+stand_in(tools npm "echo 'npm: the stand-in was run' >&2; exit 1\n")
+with_stand_ins("tools;sudo" "FAKE_APT=fail" output status "${BASH}" "${SOURCE_DIR}/.ci/run")
+expect_status(".ci/run without packages" "${status}" 1)
+string(REPLACE "+" "\\+" ci_pattern "${ci_named} and ${ci_last}")
+string(REPLACE "+" "\\+" ci_list "${ci_list}")
+expect_match(".ci/run without packages" "${output}"
+             "^ci: installing ${ci_list}\n(E: [^\n]*\n)+ci: after apt-get install, ${ci_pattern} are still not installed \\(apt-get's messages above say why\\)\n$")
+read_log(asked)
+expect_match(".ci/run without packages" "${asked}"
+             "^apt-get update -qq\napt-get install -y -qq --no-install-recommends ${ci_list}\n$")
 
 # The golden check's report, and the pattern on which its tests fail.
 file(WRITE "${WORK}/program" "#!/bin/sh\necho hello world\n")

@@ -214,8 +214,12 @@ std::string shownByte(long long byte) {
     return "'" + inside + "'";
 }
 
+// Each merge a step: its two children's weights, what each child is (a
+// byte or a leaf's weight, or an earlier merge) as left and right, and
+// whether the method turns the tree into codes (bits), 0 on a left edge
+// and 1 on a right one.
 void buildMerges(const std::vector<compare::Record>& records, compare::Trace& trace,
-                 const std::string& pair) {
+                 const std::string& pair, bool coded) {
     struct Merge {
         long long address;
         long long taken = 0;  // the step of the merge that takes it, 0 while in the forest
@@ -256,7 +260,9 @@ void buildMerges(const std::vector<compare::Record>& records, compare::Trace& tr
                   {compare::text("label", label), compare::number("first", record.number(4)),
                    compare::number("second", record.number(5)), compare::number("weight", sum),
                    compare::number("forest", forest),
-                   compare::text("outcome", leaves ? "leaf" : "deeper")});
+                   compare::text("outcome", leaves ? "leaf" : "deeper"),
+                   compare::text("left", parts[0]), compare::text("right", parts[1]),
+                   compare::truth("bits", coded)});
     }
     // The links, the depths in the finished tree, and where each goes.
     for (size_t k = 0; k < made.size(); k++) {
@@ -272,12 +278,14 @@ void buildMerges(const std::vector<compare::Record>& records, compare::Trace& tr
 
 void buildLightest(const Instance&, const std::vector<compare::Record>& records,
                    compare::Trace& trace) {
-    buildMerges(records, trace, "lightest");
+    // The codes of both: 0 for a left child, 1 for a right one.
+    buildMerges(records, trace, "lightest", true);
 }
 
 void buildHeaviest(const Instance&, const std::vector<compare::Record>& records,
                    compare::Trace& trace) {
-    buildMerges(records, trace, "heaviest");
+    // Its tree is printed in order, never turned into codes.
+    buildMerges(records, trace, "heaviest", false);
 }
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {

@@ -447,6 +447,8 @@ void buildTable(const Instance& instance, const std::vector<compare::Record>& re
                 compare::Trace& trace) {
     trace.hasGrid = true;
     compare::Grid& grid = trace.grid;
+    grid.rowTitle = "items considered";
+    grid.columnTitle = "capacity";
     for (int i = 0; i <= 5; i++) {
         grid.rows.push_back(i == 0 ? "no item" : "item " + std::to_string(i));
         grid.cells.push_back(std::vector<long long>(7, 0));
@@ -600,6 +602,8 @@ void buildBestFirst(const Instance& instance, const std::vector<compare::Record>
             std::string label = record.event + " " + number;
             if (record.event == "take" && u[1] == static_cast<double>(maxProfit)) {
                 expanded() += ", best now " + std::to_string(maxProfit);
+                trace.steps[static_cast<size_t>(current - 1)].values.push_back(
+                    compare::number("raised", maxProfit));
             }
             if (u[3] <= static_cast<double>(maxProfit)) {
                 std::string reason = u[2] >= instance.capacity

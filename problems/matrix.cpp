@@ -264,6 +264,8 @@ void buildTriple(const Instance& instance, const std::vector<compare::Record>& r
     const size_t n = static_cast<size_t>(instance.n);
     trace.hasGrid = true;
     compare::Grid& grid = trace.grid;
+    grid.rowTitle = "row of C";
+    grid.columnTitle = "column of C";
     for (size_t k = 0; k < n; k++) {
         grid.rows.push_back("row " + std::to_string(k + 1));
         grid.columns.push_back(std::to_string(k + 1));

@@ -206,6 +206,8 @@ void buildLonghand(const Instance& instance, const std::vector<compare::Record>&
                                 std::to_string(i) + ")");
         }
         grid.rows.push_back("carried");
+        grid.rowTitle = "digit of the first factor";
+        grid.columnTitle = "column: the power of 10";
         for (size_t c = 0; c < columns; c++) {
             grid.columns.push_back(std::to_string(columns - 1 - c));
         }

@@ -320,6 +320,8 @@ void buildQueens(int n, const std::vector<compare::Record>& records, compare::Tr
             outcome = "cut";
             line += "cut, " + reason;
             values.push_back(compare::text("reason", reason));
+            values.push_back(compare::number("clash_row", record.number(2)));
+            values.push_back(compare::number("clash_col", record.number(3)));
         }
         values.push_back(compare::text("outcome", outcome));
         values.push_back(compare::truth("visited", true));

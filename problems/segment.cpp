@@ -246,6 +246,7 @@ void buildTable(const Instance& instance, const std::vector<compare::Record>& re
     trace.hasGrid = true;
     compare::Grid& grid = trace.grid;
     grid.rows = {"least bits", "last length", "bits each"};
+    grid.columnTitle = "position";
     grid.cells.assign(3, {});
     for (const compare::Record& record : records) {
         long long i = record.number(0);

@@ -1,19 +1,47 @@
 # Shared by ./run, ./compare, ./check, bench/run and .ci/run, which source
-# it: the one
-# place that decides which Debian packages each CMake preset needs, which
-# build tool configures a new build folder (Ninja when it is installed) and
-# how many jobs build and test at once (every core, unless
-# CMAKE_BUILD_PARALLEL_LEVEL or CTEST_PARALLEL_LEVEL says otherwise).
+# it: the one place that decides which Debian packages each CMake preset
+# needs, which build tool configures a new build folder (Ninja when it is
+# installed), how many jobs build and test at once (every core, unless
+# CMAKE_BUILD_PARALLEL_LEVEL or CTEST_PARALLEL_LEVEL says otherwise), how a
+# build is locked, stopped by a signal and recorded as up to date
+# (scripts/fresh.sh), and how the scripts report their own failures.
 #
 # Each script sets course_program (its name, for messages) before calling
 # these functions.
 # shellcheck shell=bash
 
-course_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+course_root=$(cd -P "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 course_program=${course_program:-course}
-course_cores=$(nproc 2>/dev/null || echo 2)
-course_build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$course_cores}
-course_test_jobs=${CTEST_PARALLEL_LEVEL:-$course_cores}
+# shellcheck source=scripts/fresh.sh
+source "$course_root/scripts/fresh.sh"
+
+# The exit status of a script's own failure (a build that failed or could
+# not start, output that could not be written), apart from a program's or a
+# tool's own statuses.
+course_failed=5
+
+# How many jobs build and test at once.
+course_jobs() {
+    local cores
+    cores=$(nproc 2>/dev/null || echo 2)
+    course_build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$cores}
+    course_test_jobs=${CTEST_PARALLEL_LEVEL:-$cores}
+}
+
+# course_print TEXT: writes TEXT and a newline to standard output; where it
+# cannot be written (a full disk, a closed output), says so in one line and
+# exits with course_failed.
+course_print() {
+    local error
+    if ! { true 3>&1; } 2>/dev/null; then
+        echo "$course_program: cannot write to standard output: it is closed" >&2
+        exit "$course_failed"
+    fi
+    if ! { error=$({ printf '%s\n' "$1" >&3; } 2>&1); } 3>&1; then
+        echo "$course_program: cannot write to standard output: ${error##*write error: }" >&2
+        exit "$course_failed"
+    fi
+}
 
 # The Debian packages a preset needs, besides a build tool (see
 # course_require).  gdb runs the methods of ./compare --trace (in the run
@@ -88,12 +116,13 @@ course_install_packages() {
         return 1
     fi
     echo "$course_program: installing $*" >&2
+    # A source that cannot be updated need not stop the install: the lists
+    # of the others may still have every package.  What counts is the
+    # check afterwards.
     local status=0
     $sudo apt-get update -qq || status=$?
-    if [[ $status -eq 0 ]]; then
-        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" ||
-            status=$?
-    fi
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" ||
+        status=$?
     local missing=()
     mapfile -t missing < <(course_missing_packages "$@")
     if [[ ${#missing[@]} -gt 0 ]]; then
@@ -102,10 +131,6 @@ course_install_packages() {
         hint="apt-get's messages above say why"
         [[ $status -eq 0 ]] && hint="apt-get reported no failure"
         echo "$course_program: after apt-get install, $(course_list "${missing[@]}") $which ($hint)" >&2
-        return 1
-    fi
-    if [[ $status -ne 0 ]]; then
-        echo "$course_program: apt-get failed (status $status), though every package asked for is installed" >&2
         return 1
     fi
 }
@@ -173,22 +198,95 @@ course_generator() {
     fi
 }
 
+# course_group DIR COMMAND...: runs a build, a test run or a wait for a
+# lock, in the folder DIR, so that a signal to the script ends it too:
+# COMMAND runs in the background in a process group of its own, with
+# standard input from /dev/null (and its output to the file course_log,
+# where that is set), and the script waits for it (bash runs a trap at
+# once during `wait`, but only after a command in the foreground has
+# ended).  On SIGINT, SIGTERM or SIGHUP the trap sends the
+# signal to the whole group (CMake, the build tool, which stops its
+# compilers, or CTest and its tests), waits until the group has ended,
+# removes the script's scratch files and ends the script by the same
+# signal.  Within a subshell (a pipeline) COMMAND just runs: the outer
+# group holds it.
+course_job=
+course_scratch=()
+course_group() {
+    local dir=$1
+    shift
+    if [[ $BASH_SUBSHELL -gt 0 ]]; then
+        (cd "$dir" && "$@") </dev/null
+        return
+    fi
+    course_traps
+    local status=0
+    set -m
+    if [[ -n ${course_log:-} ]]; then
+        (cd "$dir" && "$@") </dev/null >"$course_log" 2>&1 &
+    else
+        (cd "$dir" && "$@") </dev/null &
+    fi
+    course_job=$!
+    set +m
+    wait "$course_job" || status=$?
+    course_job=
+    return "$status"
+}
+
+course_traps() {
+    [[ -z ${course_trapped:-} ]] || return 0
+    course_trapped=1
+    trap 'course_cleanup' EXIT
+    trap 'course_stop INT' INT
+    trap 'course_stop TERM' TERM
+    trap 'course_stop HUP' HUP
+}
+
+course_cleanup() {
+    [[ ${#course_scratch[@]} -eq 0 ]] || rm -f -- "${course_scratch[@]}"
+    course_scratch=()
+}
+
+course_stop() {
+    local signal=$1 waited=0
+    if [[ -n $course_job ]]; then
+        kill -"$signal" -- -"$course_job" 2>/dev/null || true
+        wait "$course_job" 2>/dev/null || true
+        # The build tool may still be stopping its compilers; a group that
+        # has not ended after 20 s is killed.
+        while kill -0 -- -"$course_job" 2>/dev/null; do
+            if [[ $waited -ge 200 ]]; then
+                kill -KILL -- -"$course_job" 2>/dev/null || true
+            fi
+            sleep 0.1
+            waited=$((waited + 1))
+        done
+        echo "$course_program: stopped by SIG$signal, and so is what it had started" >&2
+        course_job=
+    fi
+    course_cleanup
+    trap - "$signal" EXIT
+    kill -"$signal" $$
+}
+
 # course_lock PRESET: waits until no other of these scripts works in the
 # build folder of PRESET, then keeps it to this script until course_unlock
 # or the script's end.  Two commands started at once would otherwise
 # configure one folder together (a cache with an empty compiler id breaks
 # it for good) or replace a binary while the other runs it.  Without flock
-# (util-linux), nothing is locked.
+# (util-linux), or where the lock file cannot be written (a read-only
+# clone, where nothing can be built anyway), nothing is locked.
 declare -A course_locks=()
 course_lock() {
     local preset=$1 fd
     [[ -n ${course_locks[$preset]:-} ]] && return 0
     command -v flock >/dev/null 2>&1 || return 0
-    mkdir -p "$course_root/build"
-    exec {fd}>>"$course_root/build/.$preset.lock"
+    mkdir -p "$course_root/build" 2>/dev/null || return 0
+    { exec {fd}>>"$course_root/build/.$preset.lock"; } 2>/dev/null || return 0
     if ! flock -n "$fd"; then
         echo "$course_program: waiting for another build in build/$preset to finish..." >&2
-        flock "$fd"
+        course_group . flock "$fd"
     fi
     course_locks[$preset]=$fd
 }
@@ -203,7 +301,7 @@ course_unlock() {
 course_configure() {
     course_lock "$1"
     course_generator "$1"
-    (cd "$course_root" && cmake --preset "$1")
+    course_group "$course_root" cmake --preset "$1"
 }
 
 # course_build PRESET [cmake --build options...]
@@ -211,7 +309,8 @@ course_build() {
     local preset=$1
     shift
     course_lock "$preset"
-    (cd "$course_root" && cmake --build --preset "$preset" --parallel "$course_build_jobs" "$@")
+    course_jobs
+    course_group "$course_root" cmake --build --preset "$preset" --parallel "$course_build_jobs" "$@"
 }
 
 # course_test PRESET [ctest options...]
@@ -219,7 +318,8 @@ course_test() {
     local preset=$1
     shift
     course_lock "$preset"
-    (cd "$course_root" && ctest --preset "$preset" --parallel "$course_test_jobs" "$@")
+    course_jobs
+    course_group "$course_root" ctest --preset "$preset" --parallel "$course_test_jobs" "$@"
 }
 
 # Configures and builds a preset, then runs its tests when it has a test
@@ -239,49 +339,210 @@ course_diagnostics() {
     grep -v -E '^\[ *[0-9]+(/[0-9]+|%)\] |^(ninja|g?make)(\[[0-9]+\])?: |^Consolidate compiler generated dependencies|^-- ' "$1" || true
 }
 
-# course_build_programs INSTALL WHAT TARGET...: builds the targets in the
-# run preset, configuring it first (with the packages it needs checked, or
-# installed when INSTALL=1), for the command WHAT.  Only the build's
-# warnings are shown, on standard error: they do not stop a run, but
-# ./check treats them as errors.  Exits when the build fails.
-course_build_programs() {
-    local install=$1 what=$2
-    shift 2
-    local build_dir="$course_root/build/run" warnings
-    if [[ $install -eq 1 || ! -f "$build_dir/CMakeCache.txt" ]]; then
-        course_require "$install" "$what" "$what --install-deps" run || exit 1
+# course_output TARGET: the file a target of the run preset builds.
+course_output() {
+    if [[ $1 == compare_* ]]; then
+        echo "$course_root/build/run/compare-bin/$1"
+    else
+        echo "$course_root/build/run/bin/$1"
     fi
-    # The build's log goes to a temporary file, removed however the script
-    # ends (an interrupted first build included).
-    course_build_log=$(mktemp)
-    trap 'rm -f "$course_build_log"' EXIT
-    trap 'rm -f "$course_build_log"; trap - INT; kill -INT $$' INT
-    trap 'rm -f "$course_build_log"; trap - TERM; kill -TERM $$' TERM
-    local log=$course_build_log
+}
+
+# course_build_programs INSTALL WHAT DESCRIPTION TARGET...: makes sure the
+# targets of the run preset are built and up to date, for the command WHAT
+# (DESCRIPTION names them in a message), configuring the preset first
+# (with the packages it needs checked, or installed when INSTALL=1).  When
+# each target's record says it is up to date (scripts/fresh.sh), nothing
+# is started; otherwise the others are built, and recorded.  On a
+# terminal, a first build or a rebuild says what it builds.  Only the build's warnings are shown, on standard error: they do
+# not stop a run, but ./check treats them as errors.  Exits with
+# course_failed when the build fails or cannot be made.
+course_build_programs() {
+    local install=$1 what=$2 description=$3
+    shift 3
+    local build_dir="$course_root/build/run" target warnings first=0 changed=""
+    # The targets to build: those whose record does not say they are up to
+    # date (all of them with INSTALL=1).
+    local -a stale=()
+    for target; do
+        if [[ $install -eq 1 ]] || ! course_fresh "$course_root" "$target"; then
+            stale+=("$target")
+            [[ -e $(course_output "$target") ]] || first=1
+            [[ -n $changed || $course_fresh_changed != "$course_root"/* ||
+                $course_fresh_changed == "$course_root/build/"* ]] ||
+                changed=${course_fresh_changed#"$course_root"/}
+        fi
+    done
+    [[ ${#stale[@]} -gt 0 ]] || return 0
+    set -- "${stale[@]}"
+    if [[ $install -eq 1 || ! -f "$build_dir/CMakeCache.txt" ]]; then
+        course_require "$install" "$what" "$what --install-deps" run || exit "$course_failed"
+    fi
+    if ! command -v cmake >/dev/null 2>&1; then
+        local sudo
+        sudo=$(course_sudo)
+        echo "$course_program: building needs cmake, which is not on PATH (install it with:" \
+            "${sudo:+$sudo }apt-get install cmake, or: $what --install-deps)" >&2
+        exit "$course_failed"
+    fi
+    if ! mkdir -p "$build_dir/.fresh" 2>/dev/null || [[ ! -w $build_dir/.fresh ]]; then
+        course_build_read_only "$build_dir" "$@"
+        return
+    fi
     course_lock run
-    if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
-        echo "$course_program: configuring and building for the first time..." >&2
-        if ! course_configure run >"$log" 2>&1; then
-            cat "$log" >&2
-            rm -f "$log"
-            echo "$course_program: configuring the build failed" >&2
-            exit 1
+    # Another command may have built them while this one waited.
+    if [[ $install -eq 0 ]]; then
+        stale=()
+        for target; do
+            course_fresh "$course_root" "$target" || stale+=("$target")
+        done
+        if [[ ${#stale[@]} -eq 0 ]]; then
+            course_unlock run
+            return 0
+        fi
+        set -- "${stale[@]}"
+    fi
+    if [[ -t 2 ]]; then
+        if [[ $first -eq 1 ]]; then
+            echo "$course_program: building $description for the first time, once (it takes a while;" \
+                "later runs rebuild only what changed)..." >&2
+        elif [[ -n $changed ]]; then
+            echo "$course_program: $changed changed; rebuilding $description..." >&2
         fi
     fi
-    if ! course_build run --target "$@" >"$log" 2>&1; then
-        cat "$log" >&2
-        rm -f "$log"
-        echo "$course_program: the build failed" >&2
-        exit 1
+    # The build's log, and the mark of the time it started, are in the
+    # build folder, removed however the script ends.  A record left from an
+    # earlier build goes first: an interrupted build leaves none.
+    local log="$build_dir/.fresh/build-$$.log" started="$build_dir/.fresh/started-$$"
+    course_traps
+    course_scratch+=("$log" "$started")
+    : >"$started"
+    for target; do
+        rm -f "$build_dir/.fresh/$target" "$build_dir/.fresh/$target.built"
+    done
+    if [[ ! -f "$build_dir/CMakeCache.txt" || (! -f "$build_dir/build.ninja" && ! -f "$build_dir/Makefile") ]]; then
+        if ! course_log=$log course_configure run; then
+            cat "$log" >&2
+            echo "$course_program: configuring the build failed" >&2
+            exit "$course_failed"
+        fi
     fi
+    if ! course_log=$log course_build run --target "$@"; then
+        cat "$log" >&2
+        echo "$course_program: the build failed" >&2
+        exit "$course_failed"
+    fi
+    course_record_fresh "$build_dir" "$started" "$@"
     course_unlock run
     warnings=$(course_diagnostics "$log")
-    rm -f "$log"
-    trap - EXIT INT TERM
+    course_cleanup
     if [[ -n $warnings ]]; then
         printf '%s: the build warns (./check fails on warnings):\n%s\n' "$course_program" \
             "$warnings" >&2
     fi
+}
+
+# Where the build folder cannot be written (a read-only clone), the targets
+# run when the build tool finds nothing to do; otherwise the script says
+# why it cannot build them.
+course_build_read_only() {
+    local build_dir=$1
+    shift
+    if [[ -f $build_dir/build.ninja ]] && command -v ninja >/dev/null 2>&1 &&
+        [[ $(cd "$build_dir" && ninja -n "$@" 2>&1) == "ninja: no work to do." ]]; then
+        return 0
+    fi
+    echo "$course_program: build/run cannot be written (a read-only clone?), and $* needs building" >&2
+    exit "$course_failed"
+}
+
+# course_record_fresh BUILD_DIR STARTED TARGET...: writes the record of each
+# target that scripts/fresh.sh reads, from what Ninja knows of it: every
+# file the target is built from (the inputs of its build statements, the
+# headers its compilations read, the CMake files of the configuration, the
+# compiler) and the files the build made, each record stamped with the
+# time of STARTED, the mark made when the build started, and its
+# <target>.built with the time the build ended.  With another
+# build tool nothing is recorded, and every run asks the build tool.
+course_record_fresh() {
+    local dir=$1 started=$2
+    shift 2
+    [[ -f $dir/build.ninja ]] && command -v ninja >/dev/null 2>&1 || return 0
+    local line path target compiler hop in_input system=/var/lib/dpkg/status
+    local -A made=()
+    while IFS= read -r line; do
+        [[ $line == *": phony" ]] || made[${line%: *}]=1
+    done < <(cd "$dir" && ninja -t targets all)
+    compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
+    for target; do
+        local -a inputs=() objects=() lines=()
+        local -A listed=()
+        mapfile -t inputs < <(cd "$dir" && ninja -t inputs "$target" build.ninja)
+        # The target's own file: the input of its phony statement.
+        in_input=0
+        while IFS= read -r line; do
+            case $line in
+                "  input: "*) in_input=1 ;;
+                "  "[a-z]*:*) in_input=0 ;;
+                "    "*) [[ $in_input -eq 0 ]] || inputs+=("${line#    }") ;;
+            esac
+        done < <(cd "$dir" && ninja -t query "$target")
+        for path in "${inputs[@]}"; do
+            [[ $path == *.o && -n ${made[$path]:-} ]] && objects+=("$path")
+        done
+        if [[ ${#objects[@]} -gt 0 ]]; then
+            while IFS= read -r line; do
+                [[ $line == "    "* ]] && inputs+=("${line#    }")
+            done < <(cd "$dir" && ninja -t deps "${objects[@]}")
+        fi
+        [[ -z $compiler ]] || inputs+=("$compiler")
+        lines=("$course_fresh_format" "$course_root")
+        [[ ! -f $system ]] || lines+=("$system")
+        for path in "${inputs[@]}"; do
+            local output=${made[$path]:-}
+            [[ $path == /* ]] || path=$dir/$path
+            [[ -z ${listed[$path]:-} ]] || continue
+            listed[$path]=1
+            if [[ -n $output ]]; then
+                [[ $path == *.o ]] || lines+=("> $path")
+                continue
+            fi
+            [[ -e $path ]] || continue
+            # The system's headers and CMake's modules change with their
+            # packages: where dpkg keeps the system's packages, its status
+            # file stands for them all, which it rewrites on every install,
+            # upgrade and removal; elsewhere their folders do.
+            if [[ $path == "$dir"/* ]]; then
+                lines+=("= $path")
+            elif [[ $path == /usr/* && $path != /usr/local/* && $path != "$compiler" ]]; then
+                [[ ! -f $system ]] || continue
+            else
+                lines+=("$path")
+            fi
+            # The folder of each, but of the build folder's own files;
+            # of the compiler, each folder on its way through symbolic
+            # links (an alternative chosen anew changes one of them).
+            [[ $path != "$dir"/* ]] || continue
+            hop=$path
+            while :; do
+                if [[ -z ${listed[${hop%/*}/]:-} ]]; then
+                    listed[${hop%/*}/]=1
+                    lines+=("${hop%/*}/")
+                fi
+                [[ $path == "$compiler" && -L $hop ]] || break
+                line=$(readlink "$hop")
+                [[ $line == /* ]] || line=${hop%/*}/$line
+                hop=$line
+            done
+        done
+        local new="$dir/.fresh/$target.new-$$"
+        course_scratch+=("$new")
+        printf '%s\n' "${lines[@]}" >"$new"
+        touch -r "$started" "$new"
+        mv -f "$new" "$dir/.fresh/$target"
+        touch "$dir/.fresh/$target.built"
+        unset listed
+    done
 }
 
 # course_edit_distance A B: prints the number of single-character

@@ -2,7 +2,6 @@
 
 #include "machinery/hunt.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "machinery/run.h"
 #include "machinery/status.h"
 #include "machinery/words.h"
+#include "machinery/write_file.h"
 
 namespace compare {
 
@@ -80,15 +80,9 @@ std::vector<size_t> chosenMethods(const std::vector<Method>& methods, const Hunt
 }
 
 void writeFile(const std::string& path, const std::string& text) {
-    FILE* file = fopen(path.c_str(), "wb");
-    bool written = file != nullptr && fwrite(text.data(), 1, text.size(), file) == text.size();
-    int error = errno;
-    if (file != nullptr && fclose(file) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        toolFailure("cannot write the instance to " + path + ": " + strerror(error));
+    std::string reason = replaceFile(path, text);
+    if (!reason.empty()) {
+        toolFailure("cannot write the instance to " + path + ": " + reason);
     }
 }
 

@@ -1,8 +1,9 @@
-// Writing JSON strings (json.h).
+// Writing JSON strings and whole numbers (json.h).
 
 #include "machinery/json.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace compare {
 
@@ -66,6 +67,32 @@ std::string jsonString(const std::string& text) {
         at += length;
     }
     return out + "\"";
+}
+
+// A whole number as JSON: a number within EXACT_DOUBLE_LIMIT, past it a
+// string of its digits, so that every reader gets the digits printed.
+std::string jsonInteger(long long value) {
+    std::string digits = std::to_string(value);
+    bool exact = value >= -EXACT_DOUBLE_LIMIT && value <= EXACT_DOUBLE_LIMIT;
+    return exact ? digits : "\"" + digits + "\"";
+}
+
+// A value a tracer wrote as JSON, with a bare whole number past
+// EXACT_DOUBLE_LIMIT (however many digits it has) and a double's "inf" or
+// "nan" turned into strings of their text; anything else as it is.
+std::string exactJson(const std::string& json) {
+    size_t sign = json.size() > 0 && json[0] == '-' ? 1 : 0;
+    bool whole = sign < json.size();
+    for (size_t k = sign; k < json.size(); k++) {
+        whole = whole && json[k] >= '0' && json[k] <= '9';
+    }
+    bool special = json == "inf" || json == "-inf" || json == "nan" || json == "-nan";
+    if (special ||
+        (whole && (json.size() - sign > 16 ||
+                   std::llabs(strtoll(json.c_str(), nullptr, 10)) > EXACT_DOUBLE_LIMIT))) {
+        return "\"" + json + "\"";
+    }
+    return json;
 }
 
 }  // namespace compare

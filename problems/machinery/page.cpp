@@ -2,15 +2,15 @@
 
 #include "machinery/page.h"
 
-#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "compare_page_files.h"
 #include "machinery/failure.h"
 #include "machinery/status.h"
+#include "machinery/write_file.h"
 
 namespace compare {
 
@@ -48,24 +48,31 @@ std::string pageText(const std::string& document) {
     return out;
 }
 
-FILE* openPage(const std::string& path) {
-    FILE* file = fopen(path.c_str(), "we");
-    if (file == nullptr) {
+void checkPagePath(const std::string& path) {
+    std::string reason = cannotWrite(path);
+    if (!reason.empty()) {
         fprintf(stderr, "%s: --html %s: cannot write the page: %s\n", toolName().c_str(),
-                path.c_str(), strerror(errno));
+                path.c_str(), reason.c_str());
         exit(BAD_INSTANCE);
     }
-    return file;
 }
 
-void writePage(FILE* file, const std::string& path, const std::string& document) {
+// A page at least this large opens slowly: the tool says its size and how
+// long the run took.
+constexpr size_t LARGE_PAGE_BYTES = 1 << 20;
+
+void writePage(const std::string& path, const std::string& document,
+               std::chrono::steady_clock::time_point started) {
     std::string page = pageText(document);
-    int error = fwrite(page.data(), 1, page.size(), file) == page.size() ? 0 : errno;
-    if (fclose(file) != 0 && error == 0) {
-        error = errno;
+    std::string reason = replaceFile(path, page);
+    if (!reason.empty()) {
+        toolFailure("cannot write the page " + path + ": " + reason);
     }
-    if (error != 0) {
-        toolFailure("cannot write the page " + path + ": " + strerror(error));
+    if (page.size() >= LARGE_PAGE_BYTES) {
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        fprintf(stderr, "%s: wrote %s: a large page, %.1f MB, made in %.0f s\n", toolName().c_str(),
+                path.c_str(), static_cast<double>(page.size()) / 1e6, seconds);
     }
 }
 

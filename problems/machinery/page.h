@@ -13,7 +13,7 @@
 
 #pragma once
 
-#include <cstdio>
+#include <chrono>
 #include <string>
 
 namespace compare {
@@ -21,11 +21,15 @@ namespace compare {
 // The page around a document: the template with its markers replaced.
 std::string pageText(const std::string& document);
 
-// The page's file, opened before the methods run so that a path that
-// cannot be written is refused at once (exit status 2), not after the run.
-FILE* openPage(const std::string& path);
+// Refuses a page's path that cannot be written (exit status 2), before the
+// methods run rather than after; the file there is left as it is.
+void checkPagePath(const std::string& path);
 
-// Writes the page and closes its file; a failed write is the tool's failure.
-void writePage(FILE* file, const std::string& path, const std::string& document);
+// Writes the page beside its place and renames it over the old one; a
+// failed write is the tool's failure, with the old page whole. A page of
+// 1 MB or more is reported on standard error with its size and the seconds
+// since started.
+void writePage(const std::string& path, const std::string& document,
+               std::chrono::steady_clock::time_point started);
 
 }  // namespace compare

@@ -2,6 +2,7 @@
 
 #include "machinery/run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,7 +70,11 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
         tools = traceTools();
     }
     killChildOnSignals();
-    FILE* page = trace.page.empty() ? nullptr : openPage(trace.page);
+    auto started = std::chrono::steady_clock::now();
+    bool page = !trace.page.empty();
+    if (page) {
+        checkPagePath(trace.page);
+    }
     if (!trace.json) {
         printf("%s\n\n", methods.heading.c_str());
         checkOutput();
@@ -91,7 +96,7 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
         traces = traceAll(methods.list, tracers, rows, tools, runs.instanceFd, run, trace);
     }
     close(runs.instanceFd);
-    if (trace.json || page != nullptr) {
+    if (trace.json || page) {
         std::string document = traceDocument(
             {problemWord(), methods.heading, instance, rows, run.showTimes, summary, status},
             tracesJson(traces));
@@ -99,8 +104,8 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
             fputs(document.c_str(), stdout);
             checkOutput();
         }
-        if (page != nullptr) {
-            writePage(page, trace.page, document);
+        if (page) {
+            writePage(trace.page, document, started);
         }
     }
     return status;

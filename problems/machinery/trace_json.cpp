@@ -31,8 +31,8 @@ std::string stepJson(const Step& step, long long number) {
     putJson(out, "text", jsonString(step.text));
     std::string values = "{";
     for (size_t v = 0; v < step.values.size(); v++) {
-        values +=
-            (v == 0 ? "" : ", ") + jsonString(step.values[v].name) + ": " + step.values[v].json;
+        values += (v == 0 ? "" : ", ") + jsonString(step.values[v].name) + ": " +
+                  exactJson(step.values[v].json);
     }
     putJson(out, "values", values + "}", true);
     return out + "}";
@@ -43,7 +43,7 @@ std::string gridJson(const Grid& grid) {
     for (size_t r = 0; r < grid.cells.size(); r++) {
         cells += r == 0 ? "[" : ", [";
         for (size_t c = 0; c < grid.cells[r].size(); c++) {
-            cells += (c == 0 ? "" : ",") + std::to_string(grid.cells[r][c]);
+            cells += (c == 0 ? "" : ",") + jsonInteger(grid.cells[r][c]);
         }
         cells += "]";
     }
@@ -53,6 +53,8 @@ std::string gridJson(const Grid& grid) {
                 std::to_string(grid.path[k].second) + "]";
     }
     std::string out = "{";
+    putJson(out, "rowTitle", jsonString(grid.rowTitle));
+    putJson(out, "columnTitle", jsonString(grid.columnTitle));
     putJson(out, "rows", stringsJson(grid.rows));
     putJson(out, "columns", stringsJson(grid.columns));
     putJson(out, "cells", cells + "]");

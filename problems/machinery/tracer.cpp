@@ -95,7 +95,7 @@ COMPARE_COPIES(Tracer)
 #undef COMPARE_COPIES
 
 Value number(const char* name, long long value) {
-    return {name, std::to_string(value)};
+    return {name, jsonInteger(value)};
 }
 
 Value text(const char* name, const std::string& value) {
@@ -113,7 +113,7 @@ Value truth(const char* name, bool value) {
 Value numbers(const char* name, const std::vector<long long>& values) {
     std::string json = "[";
     for (size_t k = 0; k < values.size(); k++) {
-        json += (k == 0 ? "" : ",") + std::to_string(values[k]);
+        json += (k == 0 ? "" : ",") + jsonInteger(values[k]);
     }
     return {name, json + "]"};
 }

@@ -92,6 +92,8 @@ struct Step {
 };
 
 struct Grid {
+    std::string rowTitle;     // what the rows stand for ("items", say)
+    std::string columnTitle;  // what the columns stand for ("capacity")
     std::vector<std::string> rows;
     std::vector<std::string> columns;
     std::vector<std::vector<long long>> cells;

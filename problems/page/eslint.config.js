@@ -11,13 +11,13 @@ export default [
         rules: { "no-var": "error", "prefer-const": "error", eqeqeq: "error", strict: ["error", "global"] },
     },
     {
-        files: ["tests/**/*.mjs", "screenshot.mjs", "eslint.config.js"],
+        files: ["tests/**/*.mjs", "*.mjs", "eslint.config.js"],
         languageOptions: { sourceType: "module", globals: { ...globals.node } },
         rules: { "no-var": "error", "prefer-const": "error", eqeqeq: "error" },
     },
     {
-        // Its functions passed to page.evaluate run in the browser.
-        files: ["tests/browser.test.mjs"],
+        // Their functions passed to page.evaluate run in the browser.
+        files: ["tests/browser.test.mjs", "step_bench.mjs"],
         languageOptions: { globals: { ...globals.node, ...globals.browser } },
     },
 ];

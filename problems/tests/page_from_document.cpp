@@ -7,6 +7,7 @@
 // Method: the document's bytes are passed through unchanged. Cost: linear
 // in the document's size.
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     }
     std::ostringstream document;
     document << in.rdbuf();
-    compare::writePage(compare::openPage(argv[2]), argv[2], document.str());
+    compare::checkPagePath(argv[2]);
+    compare::writePage(argv[2], document.str(), std::chrono::steady_clock::now());
     return 0;
 }

@@ -11,7 +11,6 @@ is left when it ends, pass or fail.
 
 import os
 import pty
-import shutil
 import signal
 import subprocess
 import sys
@@ -19,6 +18,10 @@ import tempfile
 import time
 
 CASE, BIN, SOURCE = sys.argv[1], sys.argv[2], sys.argv[3]
+sys.path.insert(0, os.path.join(SOURCE, "scripts", "tests"))
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from processes import alive, children, expect, fail, fresh_copy, read_terminal, wait_for  # noqa: E402
+
 started = []  # processes to kill at the end
 
 
@@ -26,54 +29,10 @@ def tool(problem):
     return os.path.join(BIN, "compare_" + problem)
 
 
-def fail(message):
-    print("FAILED: " + message)
-    sys.exit(1)
-
-
-def expect(condition, message):
-    if not condition:
-        fail(message)
-
-
 def run(args, **kwargs):
     kwargs.setdefault("stdout", subprocess.PIPE)
     kwargs.setdefault("stderr", subprocess.PIPE)
     return subprocess.run(args, timeout=120, **kwargs)
-
-
-def children(pid):
-    """The process ids whose parent is pid, from /proc."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
-        except OSError:
-            continue
-        if int(fields[1]) == pid:
-            found.append(int(entry))
-    return found
-
-
-def alive(pid):
-    try:
-        with open("/proc/%d/stat" % pid) as stat:
-            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
-    except OSError:
-        return False
-
-
-def wait_for(condition, seconds, what):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.02)
-    fail("timed out waiting for " + what)
 
 
 def sort_run(instance, timeout):
@@ -173,16 +132,7 @@ def case_progress_on_a_terminal():
     started.append(process)
     os.close(follower)
     process.wait(timeout=120)
-    text = b""
-    while True:
-        try:
-            chunk = os.read(leader, 4096)
-        except OSError:
-            break
-        if not chunk:
-            break
-        text += chunk
-    text = text.decode().replace("\r\n", "\n")
+    text = read_terminal(leader)
     line = "compare sort: quicksort_two_pointer is running (at most 1.5 s of processor time)..." \
         " out of time\n"
     expect(line in text, "progress on the terminal:\n" + text)
@@ -208,13 +158,6 @@ def case_one_end_of_file_at_a_terminal():
     os.close(leader)
 
 
-def fresh_copy(folder):
-    """The source tree without its build folders, as a fresh clone has it."""
-    copy = os.path.join(folder, "course")
-    shutil.copytree(SOURCE, copy, ignore=shutil.ignore_patterns("build", ".git", "Testing"))
-    return copy
-
-
 def quiet_environment(folder):
     env = dict(os.environ, TMPDIR=folder, CMAKE_BUILD_PARALLEL_LEVEL="2")
     env.pop("CMAKE_GENERATOR", None)
@@ -225,7 +168,7 @@ def case_builds_at_once():
     # Four commands on a fresh copy, started together: each waits for the
     # others' build of the same folder, and all of them succeed.
     with tempfile.TemporaryDirectory() as folder:
-        copy = fresh_copy(folder)
+        copy = fresh_copy(SOURCE, folder)
         scratch = os.path.join(folder, "tmp")
         os.mkdir(scratch)
         env = quiet_environment(scratch)
@@ -251,7 +194,7 @@ def case_builds_at_once():
 
 def case_interrupted_build_cleans_up():
     with tempfile.TemporaryDirectory() as folder:
-        copy = fresh_copy(folder)
+        copy = fresh_copy(SOURCE, folder)
         scratch = os.path.join(folder, "tmp")
         os.mkdir(scratch)
         process = subprocess.Popen(["./compare", "knapsack", "--example"], cwd=copy,

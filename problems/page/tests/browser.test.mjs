@@ -1,12 +1,15 @@
 // The page of ./compare --html in headless Chromium (Debian's, driven by
 // playwright-core over its DevTools protocol): the tools' pages of every
-// problem's example, and pages around hand-made documents with every kind
-// of picture (tests/fixtures/, and a large tree made here). Each page loads
-// from a file:// URL with no console error and no request; every trace has
-// one drawn mark per step; the controls and the arrow keys move the
-// highlight; the trees of one instance are side by side at one scale and
-// zoom together; the page is no wider than a phone's screen. A screenshot
-// of each page is kept in PAGE_OUTPUT.
+// problem's example and of instances at real sizes, and pages around
+// hand-made documents with every kind of picture (tests/fixtures/, and a
+// large tree and a long sort made here). Each page loads from a file:// URL
+// with no console error and no request, and its document is valid by the
+// schema; every trace has one drawn mark per step and a legend for its kind
+// of picture; the controls, the speed, the jumps and the arrow keys move
+// the highlight; a tree follows its current step; the trees of one
+// instance are side by side at one scale and zoom together; numbers past
+// 2^53 are shown as printed; at 390 px nothing is cut off. A screenshot of
+// each page is kept in PAGE_OUTPUT.
 //
 // Run by ctest (page.browser), which sets COMPARE_BIN (the tools),
 // PAGE_FROM_DOCUMENT, PAGE_OUTPUT and COMPARE_PROBLEMS.
@@ -14,12 +17,13 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdirSync, readdirSync, statSync, writeFileSync } from "node:fs";
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { pageDir, requireChromium, requirePackages } from "./installed.mjs";
 
 requirePackages();
+const { validate, pictureKinds } = await import("./schema.mjs");
 const executablePath = requireChromium();
 const { chromium } = await import("playwright-core");
 
@@ -27,7 +31,11 @@ const output = process.env.PAGE_OUTPUT || join(pageDir, "..", "..", "build", "pa
 const compareBin = process.env.COMPARE_BIN;
 const pageFromDocument = process.env.PAGE_FROM_DOCUMENT;
 const problems = (process.env.COMPARE_PROBLEMS || "").split(",").filter(Boolean);
+const source = process.env.COMPARE_SOURCE || join(pageDir, "..", "..");
+const instances = join(source, "problems", "instances");
 const fixtures = join(pageDir, "tests", "fixtures");
+// The kinds of picture drawn with a legend by the tests so far.
+const legendsSeen = new Set();
 mkdirSync(output, { recursive: true });
 
 let browser;
@@ -48,7 +56,7 @@ after(async () => {
 
 // Loads a page file; returns the page with the console errors, page errors
 // and requests seen while it loaded.
-async function load(file, { width = 1280, height = 900, colorScheme = "light" } = {}) {
+async function load(file, { width = 1280, height = 900, colorScheme = "light", allowInvalid = false } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, colorScheme });
     const page = await context.newPage();
     const errors = [];
@@ -68,7 +76,18 @@ async function load(file, { width = 1280, height = 900, colorScheme = "light" } 
     await page.goto(url);
     await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
     const data = await page.evaluate(() => JSON.parse(document.getElementById("document").textContent));
+    if (!allowInvalid) {
+        assert.deepEqual(validate(data), [], `the document of ${file} by the schema`);
+    }
     return { page, context, errors, requests, data };
+}
+
+// The page of a real run of a tool: its file and its standard output.
+function toolPage(problem, args, name) {
+    const file = join(output, `${name}.html`);
+    const result = spawnSync(join(compareBin, `compare_${problem}`), [...args, "--no-times", "--html", file], { encoding: "utf8" });
+    assert.ok(result.status === 0 || result.status === 1, `${problem}: exit ${result.status}: ${result.stderr}`);
+    return { file, stdout: result.stdout };
 }
 
 function pageOf(documentFile, name) {
@@ -89,7 +108,14 @@ async function checkDrawn(page, data) {
             assert.equal(await section.locator(".line").textContent(), steps[0].text);
             assert.equal(await section.locator(".mark.current").getAttribute("data-step"), "0");
         }
-        const omitted = section.locator(".omitted");
+        if (trace.picture !== "none" && steps.length) {
+            const legend = section.locator(`ul.legend[data-kind="${trace.picture}"]`);
+            assert.equal(await legend.count(), 1, `a legend for the ${trace.picture} of ${trace.method}`);
+            assert.ok(await legend.locator("li").count() >= 3, `the legend of ${trace.method} explains its marks`);
+            assert.ok(await legend.locator("li svg.swatch").count() >= 3, `the legend of ${trace.method} shows its marks`);
+            legendsSeen.add(trace.picture);
+        }
+        const omitted = section.locator(".omitted").filter({ hasText: "left out" });
         if (trace.omitted > 0) {
             assert.match(await omitted.textContent(), new RegExp(`^${trace.omitted} steps? left out \\(of ${trace.total}\\)`));
         } else {
@@ -136,10 +162,33 @@ async function checkControls(page, data) {
     }
 }
 
+// At 390 px: the page no wider than the screen; every cell of the table
+// whole (each row a card); the instance wrapped; each tree readable (its
+// labels shown) and filling its box, or whole in it; a grid of digits
+// shows its digits.
 async function checkPhoneWidth(file) {
     const { page, context, errors } = await load(file, { width: 390, height: 844 });
     const [scroll, client] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
     assert.ok(scroll <= client, `the page is ${scroll} px wide on a screen of ${client}`);
+    const cut = await page.evaluate(() => [...document.querySelectorAll("table.results td, pre.instance")]
+        .filter((cell) => cell.scrollWidth > cell.clientWidth + 1 || cell.getBoundingClientRect().right > document.documentElement.clientWidth)
+        .map((cell) => cell.textContent.slice(0, 40)));
+    assert.deepEqual(cut, [], "cells and instance lines cut off at 390 px");
+    const trees = await page.evaluate(() => [...document.querySelectorAll("svg.tree")].map((svg) => {
+        const box = svg.getBoundingClientRect();
+        const drawn = svg.querySelector("g.canvas").getBoundingClientRect();
+        const across = Math.min(box.right, drawn.right) - Math.max(box.left, drawn.left);
+        return { labelsHidden: svg.classList.contains("labels-hidden"), fills: across >= 0.6 * box.width || drawn.width <= box.width + 1, method: svg.getAttribute("aria-label") };
+    }));
+    trees.forEach((tree) => {
+        assert.equal(tree.labelsHidden, false, `${tree.method}: labels shown at 390 px`);
+        assert.ok(tree.fills, `${tree.method}: the tree fills its box or is whole in it`);
+    });
+    const grids = await page.evaluate(() => [...document.querySelectorAll("svg.grid")].map((svg) => {
+        const text = svg.querySelector(".cell text");
+        return text ? Number.parseFloat(getComputedStyle(text).fontSize) : 0;
+    }));
+    grids.forEach((size) => assert.ok(size >= 11, `a grid's values at ${size} px`));
     assert.deepEqual(errors, []);
     await page.screenshot({ path: file.replace(/\.html$/, ".phone.png"), fullPage: true });
     await context.close();
@@ -195,6 +244,8 @@ for (const name of fixtureNames) {
     });
 }
 
+const scaleOf = (transform) => Number(/scale\(([^)]+)\)/.exec(transform)[1]);
+
 // The transform of each tree's canvas.
 async function treeTransforms(page) {
     return page.locator("svg.tree g.canvas").evaluateAll((canvases) => canvases.map((canvas) => canvas.getAttribute("transform")));
@@ -208,7 +259,7 @@ test("two search trees of one instance: side by side, one scale, one zoom", asyn
     assert.equal(boxes[0].top, boxes[1].top, "the trees are side by side");
     assert.ok(boxes[0].right <= boxes[1].left, "the trees do not overlap");
     const before = await treeTransforms(page);
-    assert.equal(before[0], before[1], "one scale");
+    assert.equal(scaleOf(before[0]), scaleOf(before[1]), "one scale");
     const svg = page.locator("svg.tree").first();
     await svg.scrollIntoViewIfNeeded();
     const box = await svg.boundingBox();
@@ -216,8 +267,8 @@ test("two search trees of one instance: side by side, one scale, one zoom", asyn
     await page.mouse.wheel(0, -400);
     await page.waitForFunction((old) => document.querySelector("svg.tree g.canvas").getAttribute("transform") !== old, before[0]);
     const zoomed = await treeTransforms(page);
-    assert.notEqual(zoomed[0], before[0], "the wheel zooms");
-    assert.equal(zoomed[0], zoomed[1], "both trees zoom together");
+    assert.notEqual(scaleOf(zoomed[0]), scaleOf(before[0]), "the wheel zooms");
+    assert.equal(scaleOf(zoomed[0]), scaleOf(zoomed[1]), "both trees zoom together");
     // The button switches to dark and back.
     await page.locator("#theme").click();
     assert.equal(await page.evaluate(() => document.documentElement.dataset.theme), "dark");
@@ -239,8 +290,9 @@ test("a large tree: bounded, drawn in full, panned, zoomed and played", async ()
             values: { label: k % 2 ? "leave" : "take", outcome } });
     }
     const data = {
-        problem: "knapsack", heading: "knapsack: a large tree", instance: "", columns: ["method"],
-        rows: [{ method: "knapsack_backtrack" }], summary: "summary", status: 0,
+        problem: "knapsack", heading: "knapsack: a large tree", instance: "", columns: ["method", "how", "answer", "reference", "work"],
+        rows: [{ method: "knapsack_backtrack", how: "backtracking", answer: "value 1", reference: "agrees", work: "2047 nodes visited" }],
+        summary: "summary", status: 0,
         traces: [{ row: 0, method: "knapsack_backtrack", how: "backtracking", picture: "tree", note: "",
             total: 2047, omitted: 547, steps }],
     };
@@ -269,4 +321,196 @@ test("a large tree: bounded, drawn in full, panned, zoomed and played", async ()
     assert.equal(await currentOf(section), stopped, "pause stops the play");
     await page.screenshot({ path: join(output, "large-tree.png") });
     await context.close();
+});
+
+// Whether the current step's node of a tree section is inside its picture.
+async function currentInside(section) {
+    return section.evaluate((element) => {
+        const box = element.querySelector("svg.tree").getBoundingClientRect();
+        const node = element.querySelector(".node.mark.current").getBoundingClientRect();
+        return node.left >= box.left && node.right <= box.right && node.top >= box.top && node.bottom <= box.bottom;
+    });
+}
+
+test("a tree follows its current step at every next: queens of 8, a knapsack of 20 items", async () => {
+    const pages = [
+        toolPage("queens", [join(instances, "queens-trace-cost.txt")], "follow-queens-8"),
+        toolPage("knapsack", [join(fixtures, "knapsack-20.txt")], "follow-knapsack-20"),
+    ];
+    for (const { file } of pages) {
+        const { page, context, errors, data } = await load(file);
+        assert.deepEqual(errors, []);
+        for (const trace of data.traces.filter((candidate) => candidate.picture === "tree" && candidate.steps.length > 1)) {
+            const section = page.locator(`section.trace[data-row="${trace.row}"]`);
+            await section.scrollIntoViewIfNeeded();
+            const nexts = Math.min(40, trace.steps.length - 1);
+            for (let k = 1; k <= nexts; k++) {
+                await section.locator("button.next").click();
+                assert.equal(await currentOf(section), k);
+                assert.ok(await currentInside(section), `${trace.method}: step ${k + 1} inside the picture`);
+            }
+            // Far along (the slider), it still follows.
+            await section.locator("input.slider").fill(String(trace.steps.length));
+            assert.ok(await currentInside(section), `${trace.method}: the last step inside the picture`);
+            // "fit" shows the whole tree and stops following; the box again follows.
+            await section.locator("button.fit").click();
+            assert.equal(await section.locator("input.follow").isChecked(), false);
+            const fitted = await section.evaluate((element) => {
+                const box = element.querySelector("svg.tree").getBoundingClientRect();
+                const drawn = element.querySelector("g.canvas").getBoundingClientRect();
+                return drawn.left >= box.left - 1 && drawn.right <= box.right + 1 && drawn.top >= box.top - 1 && drawn.bottom <= box.bottom + 1;
+            });
+            assert.ok(fitted, `${trace.method}: fit shows the whole tree`);
+            await section.locator("input.follow").check();
+            await section.locator("input.slider").fill("1");
+            assert.ok(await currentInside(section), `${trace.method}: following again`);
+        }
+        if (data.problem === "queens") {
+            // The board: the queen of the current cut and the one it clashes with.
+            const section = page.locator('section.trace[data-row="2"]');
+            await section.locator("input.slider").fill("2");
+            assert.equal(data.traces[2].steps[1].values.outcome, "cut");
+            assert.match(await section.locator(".board-caption").textContent(), /^row 2, column 1: clashes with the queen of row 1$/);
+            assert.equal(await section.locator("svg.board .board-clash").count(), 1);
+            assert.equal(await section.locator("svg.board .board-queen").count(), 1);
+        }
+        await page.screenshot({ path: file.replace(/\.html$/, ".png") });
+        await context.close();
+        await checkPhoneWidth(file);
+    }
+});
+
+test("a number past 2^53 is shown as the method printed it: the split's root is its answer", async () => {
+    const { file, stdout } = toolPage("multiply", [join(instances, "multiply-above-2-53.txt")], "multiply-above-2-53");
+    const { page, context, errors, data } = await load(file);
+    assert.deepEqual(errors, []);
+    const row = data.rows.find((candidate) => candidate.method === "karatsuba_split");
+    // The table's answer: the split's doubles round the true product
+    // 878652879824474573 to a multiple of 128 below it.
+    assert.equal(row.answer, "878652879824474496");
+    assert.ok(stdout.includes(` ${row.answer} `), "the terminal's table says the same");
+    const section = page.locator(`section.trace[data-method="karatsuba_split"]`);
+    assert.equal(await section.locator('.node.mark[data-step="0"] text.below').textContent(), `730651103 x 1202561491 = ${row.answer}`);
+    assert.ok((await section.locator(".line").textContent()).startsWith(`730651103 x 1202561491 = ${row.answer}:`));
+    await context.close();
+    await checkPhoneWidth(file);
+});
+
+test("the jumps, the speed, the answer told apart from a new best, the steps beside the work", async () => {
+    const { file } = toolPage("tsp", ["--example"], "jumps-tsp");
+    const { page, context, data } = await load(file);
+    const trace = data.traces[0];
+    const section = page.locator("section.trace").first();
+    // The tour of 59 is a new best that a later one beats; the last is the answer.
+    const bests = trace.steps.filter((step) => step.values.outcome === "best");
+    assert.equal(bests[0].values.tour_length, 59);
+    assert.equal(await section.locator(".node.mark.best.beaten").count(), bests.length - 1);
+    const answer = section.locator(".node.mark.answer");
+    assert.equal(await answer.count(), 1);
+    assert.equal(await answer.getAttribute("data-step"), String(trace.steps.indexOf(bests[bests.length - 1])));
+    assert.match(data.rows[0].answer, new RegExp(`^length ${bests[bests.length - 1].values.tour_length},`));
+    assert.equal(await section.locator(".status").textContent(), "16 steps: one for each of the 16 nodes visited");
+    // next new best, then the jump past the last one is disabled.
+    const jump = section.locator("button.jump.best");
+    for (const best of bests) {
+        await jump.click();
+        assert.equal(await currentOf(section), trace.steps.indexOf(best));
+    }
+    assert.equal(await jump.isDisabled(), true);
+    // At the fastest speed, play reaches the last step and stops there.
+    await section.locator("select.speed").selectOption("250");
+    await section.locator("input.slider").fill("1");
+    await section.locator("button.play").click();
+    await page.waitForFunction((last) => document.querySelector("section.trace").dataset.current === String(last), trace.steps.length - 1);
+    assert.equal(await section.locator("button.play").textContent(), "play");
+    await context.close();
+    // The knapsack's backtracking: visited and cut, and the next cut.
+    const knapsack = await load(toolPage("knapsack", ["--example"], "jumps-knapsack").file);
+    const backtrack = knapsack.page.locator('section.trace[data-method="knapsack_backtrack"]');
+    assert.equal(await backtrack.locator(".status").textContent(), "13 steps: 7 nodes visited and 6 branches cut");
+    const steps = knapsack.data.traces.find((candidate) => candidate.method === "knapsack_backtrack").steps;
+    await backtrack.locator("button.jump.cut").click();
+    assert.equal(await currentOf(backtrack), steps.findIndex((step) => step.values.outcome === "cut"));
+    const bestFirst = knapsack.page.locator('section.trace[data-method="knapsack_best_first"]');
+    assert.equal(await bestFirst.locator(".status").textContent(), "11 steps: 5 nodes visited and 6 branches not visited: 2 cut, 4 pruned by their bound");
+    assert.equal(await bestFirst.locator(".node.mark.raised").count(), 2, "the two nodes whose expansion raised the best");
+    await knapsack.context.close();
+});
+
+test("Huffman trees: their leaves, their weights, 0 and 1 where the method codes", async () => {
+    const { file } = toolPage("huffman", ["--example"], "huffman-leaves");
+    const { page, context, data } = await load(file);
+    for (const trace of data.traces) {
+        const section = page.locator(`section.trace[data-row="${trace.row}"]`);
+        const merges = trace.steps.length;
+        assert.equal(await section.locator("g.byte").count(), merges + 1, `${trace.method}: a leaf more than merges`);
+        const bits = await section.locator("text.edge-label.bit").allTextContents();
+        if (trace.steps[0].values.bits) {
+            assert.equal(bits.length, 2 * merges);
+            assert.equal(bits.filter((bit) => bit === "0").length, merges);
+        } else {
+            assert.deepEqual(bits, [], `${trace.method} makes no codes`);
+        }
+        // Every merge node carries its weight.
+        const weights = await section.locator(".node.mark text.below").allTextContents();
+        assert.deepEqual(weights.map(Number).sort((a, b) => a - b), trace.steps.map((step) => step.values.weight).sort((a, b) => a - b));
+    }
+    // The instance "abracadabra\n": five a, two b and r, one c, d and newline.
+    const codec = page.locator('section.trace[data-method="huffman_text_codec"]');
+    assert.deepEqual((await codec.locator("g.byte text").allTextContents()).sort(), ["'\\n' 1", "'a' 5", "'b' 2", "'c' 1", "'d' 1", "'r' 2"]);
+    await context.close();
+});
+
+test("a long sort: partitions by depth, its picture bounded", async () => {
+    // 1000 positions split in halves down to ranges of 2: 511 partitions.
+    const steps = [];
+    const split = (low, high, depth) => {
+        if (high - low < 1) {
+            return;
+        }
+        const middle = (low + high) >> 1;
+        steps.push({ step: steps.length + 1, kind: "partition", depth: depth - 1, parent: null,
+            text: `arr[${low}..${high}]: pivot ends at ${middle} (depth ${depth})`,
+            values: { low, high, pivot: middle, position: middle, depth, array: Array.from({ length: 1000 }, (_, k) => (k * 7919) % 1000) } });
+        split(low, middle - 1, depth + 1);
+        split(middle + 1, high, depth + 1);
+    };
+    split(0, 999, 1);
+    const data = {
+        problem: "sort", heading: "sort: a long list", instance: "random 1000", columns: ["method", "how", "answer", "reference", "work"],
+        rows: [{ method: "quicksort_two_pointer", how: "first pivot, two pointers", answer: "sorted", reference: "agrees", work: "9000 comparisons, 10 calls deep" }],
+        summary: "summary", status: 0,
+        traces: [{ row: 0, method: "quicksort_two_pointer", how: "first pivot, two pointers", picture: "partitions", note: "", total: steps.length, omitted: 0, steps }],
+    };
+    assert.deepEqual(validate(data), []);
+    const documentFile = join(output, "long-sort.json");
+    writeFileSync(documentFile, JSON.stringify(data));
+    const file = pageOf(documentFile, "long-sort");
+    const { page, context, errors } = await load(file);
+    assert.deepEqual(errors, []);
+    await checkDrawn(page, data);
+    assert.equal(await page.locator("svg.partitions.long").count(), 1);
+    assert.equal(await page.locator("canvas.strip").count(), 1);
+    const height = await page.locator("section.trace").evaluate((section) => section.getBoundingClientRect().height);
+    assert.ok(height < 900, `the section of ${steps.length} partitions is ${height} px tall`);
+    await checkControls(page, data);
+    await page.screenshot({ path: join(output, "long-sort.png"), fullPage: true });
+    await context.close();
+});
+
+test("a picture kind the page does not know fails loudly", async () => {
+    const data = JSON.parse(readFileSync(join(fixtures, "search.json"), "utf8"));
+    data.traces[0].picture = "bars";
+    assert.notDeepEqual(validate(data), [], "the schema refuses it too");
+    const documentFile = join(output, "unknown-kind.json");
+    writeFileSync(documentFile, JSON.stringify(data));
+    const { page, context, errors } = await load(pageOf(documentFile, "unknown-kind"), { allowInvalid: true });
+    assert.ok(errors.some((error) => /unknown picture kind "bars"/.test(error)), errors.join("; "));
+    assert.match(await page.locator("section.trace.error p.error").textContent(), /cannot draw a picture of the kind "bars"/);
+    assert.equal(await page.locator("section.trace .mark").count(), 0, "not drawn as another kind");
+    await context.close();
+});
+
+test("every kind of picture was drawn with its legend", () => {
+    assert.deepEqual([...legendsSeen].sort(), pictureKinds.filter((kind) => kind !== "none").sort());
 });
