@@ -253,16 +253,16 @@ void buildMerges(const std::vector<compare::Record>& records, compare::Trace& tr
         made.push_back({address});
         std::string label =
             "merge " + std::to_string(record.number(4)) + "+" + std::to_string(record.number(5));
-        trace.add(compare::StepKind::Node, 0, 0,
-                  "merge " + std::to_string(step) + ": " + parts[0] + " + " + parts[1] + " = " +
-                      std::to_string(sum) + ", the two " + pair + " of " +
-                      compare::counted(forest, "subtree", "subtrees"),
-                  {compare::text("label", label), compare::number("first", record.number(4)),
-                   compare::number("second", record.number(5)), compare::number("weight", sum),
-                   compare::number("forest", forest),
-                   compare::text("outcome", leaves ? "leaf" : "deeper"),
-                   compare::text("left", parts[0]), compare::text("right", parts[1]),
-                   compare::truth("bits", coded)});
+        trace.add(
+            compare::StepKind::Node, 0, 0,
+            "merge " + std::to_string(step) + ": " + parts[0] + " + " + parts[1] + " = " +
+                std::to_string(sum) + ", the two " + pair + " of " +
+                compare::counted(forest, "subtree", "subtrees"),
+            {compare::text("label", label), compare::number("first", record.number(4)),
+             compare::number("second", record.number(5)), compare::number("weight", sum),
+             compare::number("forest", forest),
+             compare::text("outcome", leaves ? "leaf" : "deeper"), compare::text("left", parts[0]),
+             compare::text("right", parts[1]), compare::truth("bits", coded)});
     }
     // The links, the depths in the finished tree, and where each goes.
     for (size_t k = 0; k < made.size(); k++) {
