@@ -8,9 +8,6 @@
 
 #include "machinery/files.h"
 
-template class std::vector<compare::Method>;
-template class std::function<compare::Outcome()>;
-
 namespace compare {
 
 std::string printed() {

@@ -44,14 +44,6 @@ struct Methods {
     std::vector<Method> list;
 };
 
-}  // namespace compare
-
-// Compiled once, in the library, for every problem's file.
-extern template class std::vector<compare::Method>;
-extern template class std::function<compare::Outcome()>;
-
-namespace compare {
-
 // What the current method has printed so far, in its first run: the
 // child's standard output is a temporary file.
 std::string printed();

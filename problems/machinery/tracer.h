@@ -15,7 +15,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,48 +39,25 @@ struct Record {
 // Where the debugger stops, and what it reads there: the entry of function
 // (its arguments) when pattern is empty, otherwise the first line of the
 // function's source at or after its start that contains pattern.
-//
-// The problems' files write their probes, their values and their tracers
-// in many places; these are made, copied and unmade in the library, so
-// that each place compiles to a call.
 struct Probe {
     std::string event;
     std::string function;
     std::string pattern;
     std::vector<std::string> reads;  // expressions in the stopped frame; "$depth": open calls
     int occurrence = 1;              // the pattern's n-th line from the function's start
-
-    Probe();
-    Probe(const char* event, const char* function, const char* pattern,
-          std::initializer_list<const char*> reads, int occurrence = 1);
-    Probe(std::string event, std::string function, std::string pattern,
-          std::vector<std::string> reads, int occurrence = 1);
-    Probe(const Probe& other);
-    Probe(Probe&& other) noexcept;
-    Probe& operator=(const Probe& other);
-    Probe& operator=(Probe&& other) noexcept;
-    ~Probe();
 };
 
 // A named value of a step, written as JSON.
 struct Value {
     std::string name;
     std::string json;
-
-    Value();
-    Value(const char* name, std::string json);
-    Value(const Value& other);
-    Value(Value&& other) noexcept;
-    Value& operator=(const Value& other);
-    Value& operator=(Value&& other) noexcept;
-    ~Value();
 };
 
-Value number(const char* name, long long value);
-Value text(const char* name, const std::string& value);
-Value real(const char* name, double value);  // at most two decimals, null if not finite
-Value truth(const char* name, bool value);
-Value numbers(const char* name, const std::vector<long long>& values);
+Value number(const std::string& name, long long value);
+Value text(const std::string& name, const std::string& value);
+Value real(const std::string& name, double value);  // at most two decimals, null if not finite
+Value truth(const std::string& name, bool value);
+Value numbers(const std::string& name, const std::vector<long long>& values);
 
 struct Step {
     StepKind kind = StepKind::Node;
@@ -109,8 +85,6 @@ struct Trace {
 
     // Adds a step and returns its number (from 1).
     long long add(StepKind kind, int depth, long long parent, const std::string& line,
-                  std::initializer_list<Value> values);
-    long long add(StepKind kind, int depth, long long parent, const std::string& line,
                   std::vector<Value> values);
 };
 
@@ -127,18 +101,7 @@ struct Tracer {
     // tried, say): a trace that the debugger stopped at the limit counts
     // the steps left out from the work figure of the method's row.
     bool stepsCountWork = false;
-
-    Tracer();
-    Tracer(const Tracer& other);
-    Tracer(Tracer&& other) noexcept;
-    Tracer& operator=(const Tracer& other);
-    Tracer& operator=(Tracer&& other) noexcept;
-    ~Tracer();
 };
-
-// A tracer from its parts (tracer() below, for a problem's build function).
-Tracer tracerOf(const std::string& method, Picture picture, std::vector<Probe> probes,
-                std::function<void(const std::vector<Record>&, Trace&)> build);
 
 // A method's tracer: its probes, and the problem's function that turns
 // their records on this instance into steps. The instance outlives the
@@ -147,20 +110,17 @@ template <typename Instance>
 inline Tracer tracer(const std::string& method, Picture picture, std::vector<Probe> probes,
                      void (*build)(const Instance&, const std::vector<Record>&, Trace&),
                      const Instance& instance) {
-    return tracerOf(method, picture, std::move(probes),
-                    [build, &instance](const std::vector<Record>& records, Trace& trace) {
-                        build(instance, records, trace);
-                    });
+    Tracer made;
+    made.method = method;
+    made.picture = picture;
+    made.probes = std::move(probes);
+    made.build = [build, &instance](const std::vector<Record>& records, Trace& trace) {
+        build(instance, records, trace);
+    };
+    return made;
 }
 
 // A method that is not traced, and why.
 Tracer untraced(const std::string& method, const std::string& why);
 
 }  // namespace compare
-
-// Compiled once, in the library, for every problem's file.
-extern template class std::vector<compare::Record>;
-extern template class std::vector<compare::Probe>;
-extern template class std::vector<compare::Value>;
-extern template class std::vector<compare::Step>;
-extern template class std::vector<compare::Tracer>;
