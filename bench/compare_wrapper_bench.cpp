@@ -11,6 +11,10 @@
 // always runs after the other; the ratio of a pair compares two runs a few
 // milliseconds apart, which a machine's changing load moves less than it
 // moves either time.
+//
+// Beside the scripts, a floor: bash started only to exec the same binary
+// (bash -c 'exec "$0" "$@"' BINARY ARGS...), the least that any script in
+// front of a binary costs; the scripts' ratio is read against it.
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +32,7 @@ struct Command {
     std::vector<std::string> arguments;
     std::string binary;  // the file the script runs, relative to the build folder
     std::vector<std::string> binaryArguments;
+    bool floor = false;  // bash that only execs the binary, in place of the script
 };
 
 double secondsOf(const std::string& program, const std::vector<std::string>& arguments,
@@ -38,10 +43,17 @@ double secondsOf(const std::string& program, const std::vector<std::string>& arg
 }
 
 void wrapper(benchmark::State& state, const Command& command) {
-    const std::string script = std::string(COURSE_SOURCE_DIR) + "/" + command.script;
     const std::string binary = std::string(COURSE_SOURCE_DIR) + "/build/run/" + command.binary;
+    std::string script = std::string(COURSE_SOURCE_DIR) + "/" + command.script;
+    std::vector<std::string> arguments = command.arguments;
+    if (command.floor) {
+        script = "/bin/bash";
+        arguments = {"-c", "exec \"$0\" \"$@\"", binary};
+        arguments.insert(arguments.end(), command.binaryArguments.begin(),
+                         command.binaryArguments.end());
+    }
     int status = 0;
-    secondsOf(script, command.arguments, status);
+    secondsOf(script, arguments, status);
     if (status != 0) {
         state.SkipWithError(
             (command.script + " exited with status " + std::to_string(status)).c_str());
@@ -58,11 +70,11 @@ void wrapper(benchmark::State& state, const Command& command) {
             double alone = 0;
             double through = 0;
             if (pair % 2 == 0) {
-                through = secondsOf(script, command.arguments, scriptStatus);
+                through = secondsOf(script, arguments, scriptStatus);
                 alone = secondsOf(binary, command.binaryArguments, binaryStatus);
             } else {
                 alone = secondsOf(binary, command.binaryArguments, binaryStatus);
-                through = secondsOf(script, command.arguments, scriptStatus);
+                through = secondsOf(script, arguments, scriptStatus);
             }
             if (scriptStatus != 0 || binaryStatus != 0) {
                 state.SkipWithError("a timed run failed");
@@ -104,6 +116,10 @@ void registerCommands() {
           "compare-bin/compare_tsp",
           {"--example", "--no-times"}}},
         {"run knapsack_backtrack", {"run", {"knapsack_backtrack"}, "bin/knapsack_backtrack", {}}},
+        // After the scripts, which have built the binaries.
+        {"floor: bash exec compare_knapsack --example --no-times",
+         {"compare", {}, "compare-bin/compare_knapsack", {"--example", "--no-times"}, true}},
+        {"floor: bash exec knapsack_backtrack", {"run", {}, "bin/knapsack_backtrack", {}, true}},
     };
     for (const auto& [name, command] : commands) {
         benchmark::RegisterBenchmark(
