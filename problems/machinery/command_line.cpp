@@ -196,6 +196,7 @@ CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int
         std::string arg = argv[k];
         if (arg == "--help" || arg == "-h") {
             printHelp(problem, hunts);
+            checkOutput("the help");
             exit(0);
         }
         if (arg == "--example") {

@@ -24,6 +24,11 @@ struct Row {
     std::string work;
     std::string time;
     bool exact = true;
+    // The time per call and its spread (relative, the half-range of the
+    // middle half of the timed batches; 0 for a run timed by itself), or
+    // -1 when the method was not timed.
+    double seconds = -1;
+    double spread = -1;
 };
 
 // The header and the rows, padded into columns, on standard output.
