@@ -31,8 +31,8 @@ void checkOutput(const char* what) {
     if (fflush(stdout) != 0 || ferror(stdout)) {
         int error = errno;
         clearerr(stdout);
-        toolFailure(std::string("cannot write ") + what + " to standard output: " +
-                    strerror(error));
+        toolFailure(std::string("cannot write ") + what +
+                    " to standard output: " + strerror(error));
     }
 }
 

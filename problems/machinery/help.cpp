@@ -49,9 +49,43 @@ void printHuntOptions(const Problem& problem) {
         partLines(problem).c_str());
 }
 
+// The growth's options, with the families of the problem.
+void printGrowthOptions(const GrowthOutline& growth) {
+    size_t width = 0;
+    for (const FamilyWords& family : growth.families) {
+        width = family.name.size() > width ? family.name.size() : width;
+    }
+    std::string families;
+    for (const FamilyWords& family : growth.families) {
+        families += std::string(15, ' ') + family.name +
+                    std::string(width - family.name.size() + 2, ' ') + family.what +
+                    (family.random ? " (random)" : "") + "\n";
+    }
+    printf(
+        "--growth [METHOD]  how the cost of each method (or METHOD's, a name or a row\n"
+        "               number from 1) grows: it runs on instances of growing size\n"
+        "               from a family, the size doubling (growing by one where the\n"
+        "               cost its program states is exponential) from %ld until a\n"
+        "               size would pass the budget or the problem's limit (%s). At\n"
+        "               each size: the work (the median of 5 instances of a random\n"
+        "               family, with their spread) and the time per call, and their\n"
+        "               growth from the size before; then an exponent fitted to the\n"
+        "               work on a log-log scale (or the base of an exponential), set\n"
+        "               against the cost the program's opening comment states\n"
+        "--family F     the instances (default %s); the families:\n%s"
+        "--budget S     with --growth: processor seconds one size may take, its\n"
+        "               runs in the plain and counting builds together (default 3)\n"
+        "--seed N       with --growth: the random families' seed (default 1)\n"
+        "--max-size N   with --growth: no size above N\n"
+        "--format json  with --growth: the growth as one JSON document\n"
+        "--html PAGE    with --growth: the growth drawn on log-log axes, as a page\n",
+        growth.smallest, growth.limit.c_str(), growth.families[0].name.c_str(), families.c_str());
+}
+
 }  // namespace
 
-void printHelp(const Problem& problem, bool hunts) {
+void printHelp(const Problem& problem, const Offers& offers) {
+    const bool hunts = offers.hunts;
     printf(
         "usage: ./compare %s [FILE | - | --example] [--timeout S] [--no-times]\n"
         "                 [--trace [METHOD]] [--trace-limit N] [--trace-format text|json]\n"
@@ -61,6 +95,12 @@ void printHelp(const Problem& problem, bool hunts) {
         printf(
             "       ./compare %s --hunt [METHOD] [--budget S] [--seed N] [--save FILE]\n"
             "                 [--keep PART FILE]\n",
+            problem.name);
+    }
+    if (offers.growth != nullptr) {
+        printf(
+            "       ./compare %s --growth [METHOD] [--family F] [--budget S] [--seed N]\n"
+            "                 [--max-size N] [--format text|json] [--html PAGE]\n",
             problem.name);
     }
     printf("\n%s\n", problem.format);
@@ -84,6 +124,9 @@ void printHelp(const Problem& problem, bool hunts) {
         "               page that opens from disk in a browser (needs gdb too)\n");
     if (hunts) {
         printHuntOptions(problem);
+    }
+    if (offers.growth != nullptr) {
+        printGrowthOptions(*offers.growth);
     }
     printf(
         "\n"

@@ -37,8 +37,9 @@ Ending countWork(const Method& method, size_t k, double limit, const RowRuns& ru
 
 // What the work cell says of a counting run that ended without a figure.
 std::string notCounted(const Ending& work, double timeout) {
-    return work.kind == Ending::OutOfTime ? "not counted: the counting run " + endingText(work, timeout)
-                                          : "not counted: " + endingText(work, timeout);
+    return work.kind == Ending::OutOfTime
+               ? "not counted: the counting run " + endingText(work, timeout)
+               : "not counted: " + endingText(work, timeout);
 }
 
 // The row of a method that ended without an outcome; for a stack overflow,
@@ -75,18 +76,18 @@ void countedWork(Row& row, const Method& method, size_t k, const RunOptions& opt
 
 // The time per call: the median batch's, with the spread of the middle
 // half of the batches; a first run timed by itself (or whose repeats were
-// lost) has none.
+// lost) has none (-1).
 void timeOf(Row& row, const Ending& ending, double first) {
     row.seconds = first;
-    row.spread = 0;
-    if (ending.time.size() >= 4) {
+    row.spread = -1;
+    if (ending.time.size() >= 4 && ending.time[1] != "1") {
         row.seconds = strtod(ending.time[0].c_str(), nullptr);
         double low = strtod(ending.time[2].c_str(), nullptr);
         double high = strtod(ending.time[3].c_str(), nullptr);
         row.spread = row.seconds > 0 ? (high - low) / 2 / row.seconds : 0;
     }
     row.time = formatSeconds(row.seconds);
-    if (ending.time.size() >= 4 && ending.time[1] != "1") {
+    if (row.spread >= 0) {
         row.time += " " + formatSpread(row.spread);
     }
 }
