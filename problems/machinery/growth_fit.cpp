@@ -57,6 +57,7 @@ double costAt(Cost cost, double n) {
         case Cost::ThreeHalving:
             return std::pow(n, std::log2(3.0));
         case Cost::Square:
+        case Cost::SizeTimesCapacity:
             return n * n;
         case Cost::LinearPlusSquare:
             return n + n * n;
@@ -64,10 +65,14 @@ double costAt(Cost cost, double n) {
             return n * n * n;
         case Cost::Exponential:
             return std::pow(2.0, n);
+        case Cost::TreeOfLevels:
+            return std::pow(2.0, n + 1) - 1;
         case Cost::NExponential:
             return n * std::pow(2.0, n);
         case Cost::FactorialLessOne:
             return std::tgamma(n);
+        case Cost::Factorial:
+            return std::tgamma(n + 1);
         case Cost::PowerOfItself:
             return std::pow(n, n);
     }
@@ -90,16 +95,22 @@ std::string costName(Cost cost) {
             return "n^1.585";
         case Cost::Square:
             return "n^2";
+        case Cost::SizeTimesCapacity:
+            return "n v, v growing as n";
         case Cost::LinearPlusSquare:
             return "n + n^2";
         case Cost::Cube:
             return "n^3";
         case Cost::Exponential:
             return "2^n";
+        case Cost::TreeOfLevels:
+            return "2^(n+1) - 1";
         case Cost::NExponential:
             return "n 2^n";
         case Cost::FactorialLessOne:
             return "(n - 1)!";
+        case Cost::Factorial:
+            return "n!";
         case Cost::PowerOfItself:
             return "n^n";
     }
@@ -107,8 +118,8 @@ std::string costName(Cost cost) {
 }
 
 bool growsByOne(Cost cost) {
-    return cost == Cost::Exponential || cost == Cost::NExponential ||
-           cost == Cost::FactorialLessOne || cost == Cost::PowerOfItself;
+    return cost == Cost::Exponential || cost == Cost::TreeOfLevels || cost == Cost::NExponential ||
+           cost == Cost::FactorialLessOne || cost == Cost::Factorial || cost == Cost::PowerOfItself;
 }
 
 Fit fitGrowth(const std::vector<Point>& points, Cost cost) {

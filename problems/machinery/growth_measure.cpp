@@ -25,9 +25,13 @@ namespace {
 constexpr int RANDOM_INSTANCES = 3;
 // A method not run at this many sizes from the smallest is given up on.
 constexpr int NOT_RUN_SIZES = 3;
+// Sizes growing by one end after this many: a method said to be
+// exponential that has not reached the budget by then grows too slowly
+// for it, and more rows would say no more.
+constexpr int BY_ONE_SIZES = 40;
 
 // The processor time of the tool and of its children that have ended.
-double processorSeconds() {
+double spentSeconds() {
     double seconds = 0;
     for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
         rusage usage = {};
@@ -40,7 +44,7 @@ double processorSeconds() {
 
 // On a terminal, what is being measured, on one line that the next
 // rewrites; an empty text clears it.
-void progress(const std::string& text) {
+void growthProgress(const std::string& text) {
     static const bool terminal = isatty(STDERR_FILENO) != 0;
     if (terminal) {
         fprintf(stderr, "\r\033[K%s", text.c_str());
@@ -97,6 +101,13 @@ class SizeRuns {
         RowRuns runs = rowRuns(text);
         result = runMethod(methods.list, row_, *run_.run, runs);
         close(runs.instanceFd);
+        // A method that finds the instance too large for its arrays says
+        // so in its answer.
+        const std::string said = "not run: ";
+        if (result.answer.rfind(said, 0) == 0) {
+            notRun = result.answer.substr(said.size());
+            return false;
+        }
         return result.status != Row::Crashed && result.status != Row::OutOfTime;
     }
 
@@ -206,6 +217,12 @@ MethodGrowth measureGrowth(const GrowthRun& run, size_t row, const std::string& 
             growth.end = "the largest size: " + run.limitText;
             break;
         }
+        if (growth.byOne && growth.sizes.size() >= static_cast<size_t>(BY_ONE_SIZES)) {
+            growth.end = std::to_string(BY_ONE_SIZES) +
+                         " sizes one by one within the budget: the work grows too slowly to "
+                         "reach it";
+            break;
+        }
         const double expected = lastCost * (growthOfCost > 1 ? growthOfCost : 1);
         if (!growth.sizes.empty() && expected > run.growth->budget) {
             char text[160];
@@ -215,15 +232,15 @@ MethodGrowth measureGrowth(const GrowthRun& run, size_t row, const std::string& 
             growth.end = text;
             break;
         }
-        const double started = processorSeconds();
+        const double started = spentSeconds();
         std::vector<Row> rows;
         std::string notRun;
         bool failed = false;
         for (int index = 0; index < instances; index++) {
-            progress(toolName() + ": growth of " + method + ": " + run.space->sizeName(n) +
-                     (instances > 1 ? ", instance " + std::to_string(index + 1) + " of " +
-                                          std::to_string(instances)
-                                    : ""));
+            growthProgress(toolName() + ": growth of " + method + ": " + run.space->sizeName(n) +
+                           (instances > 1 ? ", instance " + std::to_string(index + 1) + " of " +
+                                                std::to_string(instances)
+                                          : ""));
             Row result;
             if (!runs.runOne(n, index, result, notRun)) {
                 failed = notRun.empty();
@@ -237,7 +254,7 @@ MethodGrowth measureGrowth(const GrowthRun& run, size_t row, const std::string& 
             }
             rows.push_back(result);
         }
-        progress("");
+        growthProgress("");
         if (!notRun.empty()) {
             if (!growth.sizes.empty()) {
                 growth.end =
@@ -261,7 +278,7 @@ MethodGrowth measureGrowth(const GrowthRun& run, size_t row, const std::string& 
         if (growth.sizes.back().wrong > 0) {
             growth.status = DISAGREED;
         }
-        const double cost = processorSeconds() - started;
+        const double cost = spentSeconds() - started;
         growthOfCost = lastCost > 0.05 ? cost / lastCost : 0;
         lastCost = cost;
         if (cost > run.growth->budget) {

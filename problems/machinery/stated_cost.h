@@ -15,19 +15,22 @@ namespace compare {
 // The growths a cost may have, up to a constant factor, in the size n of
 // the family (values, items, digits, the board).
 enum class Cost {
-    Constant,          // 1
-    Log,               // log n
-    Linear,            // n
-    LinearLessOne,     // n - 1
-    NLogN,             // n log n
-    ThreeHalving,      // n^log2(3), about n^1.585: three products of half the size
-    Square,            // n^2
-    LinearPlusSquare,  // n + n^2
-    Cube,              // n^3
-    Exponential,       // 2^n
-    NExponential,      // n 2^n
-    FactorialLessOne,  // (n - 1)!
-    PowerOfItself,     // n^n
+    Constant,           // 1
+    Log,                // log n
+    Linear,             // n
+    LinearLessOne,      // n - 1
+    NLogN,              // n log n
+    ThreeHalving,       // n^log2(3), about n^1.585: three products of half the size
+    Square,             // n^2
+    SizeTimesCapacity,  // n v, where the family's capacity v grows as n does: n^2
+    LinearPlusSquare,   // n + n^2
+    Cube,               // n^3
+    Exponential,        // 2^n
+    TreeOfLevels,       // 2^(n+1) - 1: every node of a full binary tree of n levels
+    NExponential,       // n 2^n
+    FactorialLessOne,   // (n - 1)!
+    Factorial,          // n!
+    PowerOfItself,      // n^n
 };
 
 // What the words state: the count itself, its average, an upper bound
