@@ -475,8 +475,10 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
 
 // ---------------------------------------------------------------------------
 // For the growth: n values and 16 keys, from 16 values to 2^20 (the text
-// stays within its 16 MiB). The searches' probes grow with log n; a run
-// of equal values makes the neighbour search widen over the whole run.
+// stays within its 16 MiB). The searches' probes grow with log n. On a
+// run of equal values every key is found by its first probe, and the
+// neighbour search then widens over the whole run, which its time shows
+// and its probes do not count.
 
 constexpr int GROWTH_KEYS = 16;
 
@@ -486,9 +488,6 @@ constexpr compare::Claim CLAIMS[] = {
      compare::Stated::Bound},
     {"bisect_neighbors", "", "ch2/bisect_neighbors.cpp", "O(log n) probes", compare::Cost::Log,
      compare::Stated::Bound},
-    {"bisect_neighbors", "equal", "ch2/bisect_neighbors.cpp",
-     "plus the length of the run when the value occurs more than once", compare::Cost::Linear,
-     compare::Stated::WorstCase},
     {"bisect_halving", "", "ch2/bisect_halving.cpp", "O(log n) comparisons", compare::Cost::Log,
      compare::Stated::Bound},
 };

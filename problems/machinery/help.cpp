@@ -50,6 +50,30 @@ void printHuntOptions(const Problem& problem) {
 }
 
 // The growth's options, with the families of the problem.
+// Words wrapped into lines of at most 79 characters, the first starting
+// with head and the others indented as far.
+std::string wrappedWords(const std::string& head, const std::string& words) {
+    std::string lines = head;
+    size_t column = head.size();
+    size_t start = 0;
+    while (start < words.size()) {
+        size_t stop = words.find(' ', start);
+        stop = stop == std::string::npos ? words.size() : stop;
+        const std::string word = words.substr(start, stop - start);
+        if (column > head.size() && column + 1 + word.size() > 79) {
+            lines += "\n" + std::string(head.size(), ' ');
+            column = head.size();
+        } else if (column > head.size()) {
+            lines += " ";
+            column++;
+        }
+        lines += word;
+        column += word.size();
+        start = stop + 1;
+    }
+    return lines + "\n";
+}
+
 void printGrowthOptions(const GrowthOutline& growth) {
     size_t width = 0;
     for (const FamilyWords& family : growth.families) {
@@ -57,29 +81,33 @@ void printGrowthOptions(const GrowthOutline& growth) {
     }
     std::string families;
     for (const FamilyWords& family : growth.families) {
-        families += std::string(15, ' ') + family.name +
-                    std::string(width - family.name.size() + 2, ' ') + family.what +
-                    (family.random ? " (random)" : "") + "\n";
+        families += wrappedWords(
+            std::string(15, ' ') + family.name + std::string(width - family.name.size() + 2, ' '),
+            family.what + (family.random ? " (random)" : ""));
     }
     printf(
         "--growth [METHOD]  how the cost of each method (or METHOD's, a name or a row\n"
         "               number from 1) grows: it runs on instances of growing size\n"
-        "               from a family, the size doubling (growing by one where the\n"
-        "               cost its program states is exponential) from %ld until a\n"
-        "               size would pass the budget or the problem's limit (%s). At\n"
-        "               each size: the work (the median of 5 instances of a random\n"
-        "               family, with their spread) and the time per call, and their\n"
-        "               growth from the size before; then an exponent fitted to the\n"
-        "               work on a log-log scale (or the base of an exponential), set\n"
-        "               against the cost the program's opening comment states\n"
+        "               from a family, the size doubling (growing by one, for at most\n"
+        "               40 sizes, where the cost its program states is exponential)\n"
+        "               from %ld until a size would pass the budget or the limit.\n"
+        "               At each size: the work (the median of 3 instances of a\n"
+        "               random family, with their spread) and the time per call,\n"
+        "               and their growth from the size before; then an exponent\n"
+        "               fitted to the work on a log-log scale (or the base of an\n"
+        "               exponential), set against the cost the program's opening\n"
+        "               comment states\n"
         "--family F     the instances (default %s); the families:\n%s"
         "--budget S     with --growth: processor seconds one size may take, its\n"
         "               runs in the plain and counting builds together (default 3)\n"
         "--seed N       with --growth: the random families' seed (default 1)\n"
-        "--max-size N   with --growth: no size above N\n"
+        "%s"
         "--format json  with --growth: the growth as one JSON document\n"
         "--html PAGE    with --growth: the growth drawn on log-log axes, as a page\n",
-        growth.smallest, growth.limit.c_str(), growth.families[0].name.c_str(), families.c_str());
+        growth.smallest, growth.families[0].name.c_str(), families.c_str(),
+        wrappedWords("--max-size N   ",
+                     "with --growth: no size above N (the limit: " + growth.limit + ")")
+            .c_str());
 }
 
 }  // namespace
