@@ -377,12 +377,8 @@ static_assert(compare::quotedInComments(CLAIMS),
               "a claim of activity.cpp no longer quotes its program's opening comment");
 
 compare::GrowthPlan<Instance> growthPlan() {
-    compare::GrowthPlan<Instance> plan;
-    plan.axis = "activities";
-    plan.sizeName = [](long n) { return compare::counted(n, "activity", "activities"); };
-    plan.smallest = 2;
-    plan.largest = MAX_ACTIVITIES;
-    plan.limit = "at most " + std::to_string(MAX_ACTIVITIES) + " activities";
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("activity", "activities", 2, MAX_ACTIVITIES, CLAIMS);
     plan.families = {
         {"random", "N activities of lengths 1 to 20, starting from 0 to 10 N", true,
          [](long n, compare::Random& random) {
@@ -395,7 +391,6 @@ compare::GrowthPlan<Instance> growthPlan() {
              return instance;
          }},
     };
-    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
     return plan;
 }
 

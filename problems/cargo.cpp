@@ -422,12 +422,8 @@ static_assert(compare::quotedInComments(CLAIMS),
               "a claim of cargo.cpp no longer quotes its program's opening comment");
 
 compare::GrowthPlan<Instance> growthPlan() {
-    compare::GrowthPlan<Instance> plan;
-    plan.axis = "boxes";
-    plan.sizeName = [](long n) { return compare::counted(n, "box", "boxes"); };
-    plan.smallest = 1;
-    plan.largest = MAX_BOXES;
-    plan.limit = "at most " + std::to_string(MAX_BOXES) + " boxes";
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("box", "boxes", 1, MAX_BOXES, CLAIMS);
     plan.families = {
         {"random", "N boxes of weights 1 to 1000, capacity half their weight", true,
          [](long n, compare::Random& random) {
@@ -441,7 +437,6 @@ compare::GrowthPlan<Instance> growthPlan() {
              return instance;
          }},
     };
-    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
     return plan;
 }
 

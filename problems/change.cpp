@@ -400,12 +400,8 @@ static_assert(compare::quotedInComments(CLAIMS),
               "a claim of change.cpp no longer quotes its program's opening comment");
 
 compare::GrowthPlan<Instance> growthPlan() {
-    compare::GrowthPlan<Instance> plan;
-    plan.axis = "notes";
-    plan.sizeName = [](long n) { return compare::counted(n, "note", "notes"); };
-    plan.smallest = 1;
-    plan.largest = MAX_NOTES;
-    plan.limit = "at most " + std::to_string(MAX_NOTES) + " notes";
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("note", "notes", 1, MAX_NOTES, CLAIMS);
     plan.families = {
         {"random", "N different notes from 1000 down to 1, an amount up to 100000", true,
          [](long n, compare::Random& random) {
@@ -423,7 +419,6 @@ compare::GrowthPlan<Instance> growthPlan() {
              return instance;
          }},
     };
-    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
     return plan;
 }
 

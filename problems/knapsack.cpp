@@ -971,12 +971,8 @@ compare::Family<Instance> itemsFamily(const char* name, const char* what, int ra
 }
 
 compare::GrowthPlan<Instance> growthPlan() {
-    compare::GrowthPlan<Instance> plan;
-    plan.axis = "items";
-    plan.sizeName = [](long n) { return compare::counted(n, "item", "items"); };
-    plan.smallest = 1;
-    plan.largest = MAX_ITEMS;
-    plan.limit = "at most " + std::to_string(MAX_ITEMS) + " items";
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("item", "items", 1, MAX_ITEMS, CLAIMS);
     plan.families = {
         itemsFamily("random", "N items, weights and values 1 to 20, capacity half the weight", 0),
         itemsFamily("equal-ratio",
@@ -984,7 +980,6 @@ compare::GrowthPlan<Instance> growthPlan() {
                     "weight",
                     2),
     };
-    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
     return plan;
 }
 

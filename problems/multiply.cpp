@@ -480,12 +480,8 @@ std::string growthFactor(long n, compare::Random& random) {
 }
 
 compare::GrowthPlan<Instance> growthPlan() {
-    compare::GrowthPlan<Instance> plan;
-    plan.axis = "digits";
-    plan.sizeName = [](long n) { return compare::counted(n, "digit", "digits"); };
-    plan.smallest = 1;
-    plan.largest = MAX_DIGITS;
-    plan.limit = "at most " + std::to_string(MAX_DIGITS) + " digits";
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("digit", "digits", 1, MAX_DIGITS, CLAIMS);
     plan.families = {
         {"random", "two factors of N random digits, the first not 0", true,
          [](long n, compare::Random& random) {
@@ -495,7 +491,6 @@ compare::GrowthPlan<Instance> growthPlan() {
              return instance;
          }},
     };
-    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
     return plan;
 }
 

@@ -458,12 +458,8 @@ static_assert(compare::quotedInComments(CLAIMS),
               "a claim of segment.cpp no longer quotes its program's opening comment");
 
 compare::GrowthPlan<Instance> growthPlan() {
-    compare::GrowthPlan<Instance> plan;
-    plan.axis = "values";
-    plan.sizeName = [](long n) { return compare::counted(n, "value", "values"); };
-    plan.smallest = 16;
-    plan.largest = MAX_VALUES;
-    plan.limit = "at most " + std::to_string(MAX_VALUES) + " values";
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("value", "values", 16, MAX_VALUES, CLAIMS);
     plan.families = {
         {"random", "N gray levels from 0 to 255", true,
          [](long n, compare::Random& random) {
@@ -474,7 +470,6 @@ compare::GrowthPlan<Instance> growthPlan() {
              return instance;
          }},
     };
-    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
     return plan;
 }
 

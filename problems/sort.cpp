@@ -575,12 +575,8 @@ compare::Family<Instance> generated(const char* name, const char* what, Source s
 }
 
 compare::GrowthPlan<Instance> growthPlan() {
-    compare::GrowthPlan<Instance> plan;
-    plan.axis = "values";
-    plan.sizeName = [](long n) { return compare::counted(n, "value", "values"); };
-    plan.smallest = 16;
-    plan.largest = MAX_COUNT;
-    plan.limit = "at most " + std::to_string(MAX_COUNT) + " values";
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("value", "values", 16, MAX_COUNT, CLAIMS);
     plan.families = {
         generated("random", "N values drawn from 0 to 999999999", Source::Random),
         generated("sorted", "1, 2, ..., N: the quicksorts' worst case", Source::Sorted),
@@ -588,7 +584,6 @@ compare::GrowthPlan<Instance> growthPlan() {
         generated("equal", "N copies of 1", Source::Equal),
         generated("reversed", "N, N - 1, ..., 1", Source::Reversed),
     };
-    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
     return plan;
 }
 

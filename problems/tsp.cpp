@@ -344,12 +344,8 @@ static_assert(compare::quotedInComments(CLAIMS),
               "a claim of tsp.cpp no longer quotes its program's opening comment");
 
 compare::GrowthPlan<Instance> growthPlan() {
-    compare::GrowthPlan<Instance> plan;
-    plan.axis = "cities";
-    plan.sizeName = [](long n) { return compare::counted(n, "city", "cities"); };
-    plan.smallest = 2;
-    plan.largest = MAX_CITIES;
-    plan.limit = "at most " + std::to_string(MAX_CITIES) + " cities";
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("city", "cities", 2, MAX_CITIES, CLAIMS);
     plan.families = {
         {"random", "N cities, roads 1 to 100 long, the same both ways", true,
          [](long n, compare::Random& random) {
@@ -366,7 +362,6 @@ compare::GrowthPlan<Instance> growthPlan() {
              return instance;
          }},
     };
-    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
     return plan;
 }
 

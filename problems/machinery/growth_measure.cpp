@@ -168,6 +168,14 @@ void fitAll(MethodGrowth& growth) {
     growth.time = fitGrowth(time, cost);
 }
 
+// Why the growth ended at the budget: size n took (or would take) seconds.
+std::string budgetEnd(const GrowthRun& run, long n, const char* took, double seconds) {
+    char text[80];
+    snprintf(text, sizeof text, " %.1f s, more than the %g s of --budget S", seconds,
+             run.growth->budget);
+    return "the budget: " + run.space->sizeName(n) + " " + took + text;
+}
+
 // The next size after n.
 long nextSize(long n, bool byOne) {
     return byOne ? n + 1 : n * 2;
@@ -225,11 +233,7 @@ MethodGrowth measureGrowth(const GrowthRun& run, size_t row, const std::string& 
         }
         const double expected = lastCost * (growthOfCost > 1 ? growthOfCost : 1);
         if (!growth.sizes.empty() && expected > run.growth->budget) {
-            char text[160];
-            snprintf(text, sizeof text,
-                     "the budget: %s would take about %.1f s, more than the %g s of --budget S",
-                     run.space->sizeName(n).c_str(), expected, run.growth->budget);
-            growth.end = text;
+            growth.end = budgetEnd(run, n, "would take about", expected);
             break;
         }
         const double started = spentSeconds();
@@ -282,11 +286,7 @@ MethodGrowth measureGrowth(const GrowthRun& run, size_t row, const std::string& 
         growthOfCost = lastCost > 0.05 ? cost / lastCost : 0;
         lastCost = cost;
         if (cost > run.growth->budget) {
-            char text[160];
-            snprintf(text, sizeof text,
-                     "the budget: %s took %.1f s, more than the %g s of --budget S",
-                     run.space->sizeName(n).c_str(), cost, run.growth->budget);
-            growth.end = text;
+            growth.end = budgetEnd(run, n, "took", cost);
             break;
         }
     }

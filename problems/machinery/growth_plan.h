@@ -15,6 +15,7 @@
 
 #include "machinery/hunt_plan.h"
 #include "machinery/stated_cost.h"
+#include "machinery/words.h"
 
 namespace compare {
 
@@ -37,5 +38,23 @@ struct GrowthPlan {
     std::vector<Family<Instance>> families;
     std::vector<Claim> claims;
 };
+
+// The sizes of a plan that counts things (values, items, boxes): named
+// "1 item", "16 items", from smallest to largest, "at most <largest>
+// items"; and the plan's claims.
+template <typename Instance, size_t N>
+GrowthPlan<Instance> countingPlan(const char* one, const char* many, long smallest, long largest,
+                                  const Claim (&claims)[N]) {
+    GrowthPlan<Instance> plan;
+    plan.axis = many;
+    const std::string singular = one;
+    const std::string plural = many;
+    plan.sizeName = [singular, plural](long n) { return counted(n, singular, plural); };
+    plan.smallest = smallest;
+    plan.largest = largest;
+    plan.limit = "at most " + std::to_string(largest) + " " + plural;
+    plan.claims.assign(claims, claims + N);
+    return plan;
+}
 
 }  // namespace compare
