@@ -25,10 +25,6 @@ namespace {
 constexpr int RANDOM_INSTANCES = 3;
 // A method not run at this many sizes from the smallest is given up on.
 constexpr int NOT_RUN_SIZES = 3;
-// Sizes growing by one end after this many: a method said to be
-// exponential that has not reached the budget by then grows too slowly
-// for it, and more rows would say no more.
-constexpr int BY_ONE_SIZES = 40;
 
 // The processor time of the tool and of its children that have ended.
 double spentSeconds() {
@@ -225,8 +221,8 @@ MethodGrowth measureGrowth(const GrowthRun& run, size_t row, const std::string& 
             growth.end = "the largest size: " + run.limitText;
             break;
         }
-        if (growth.byOne && growth.sizes.size() >= static_cast<size_t>(BY_ONE_SIZES)) {
-            growth.end = std::to_string(BY_ONE_SIZES) +
+        if (growth.byOne && growth.sizes.size() >= static_cast<size_t>(GROWTH_BY_ONE_SIZES)) {
+            growth.end = std::to_string(GROWTH_BY_ONE_SIZES) +
                          " sizes one by one within the budget: the work grows too slowly to "
                          "reach it";
             break;

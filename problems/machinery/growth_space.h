@@ -15,6 +15,11 @@
 
 namespace compare {
 
+// Sizes growing by one end after this many: a method said to be
+// exponential that has not reached the budget by then grows too slowly
+// for it, and more rows would say no more.
+constexpr int GROWTH_BY_ONE_SIZES = 40;
+
 struct FamilyWords {
     std::string name;
     std::string what;

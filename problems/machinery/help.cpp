@@ -89,7 +89,7 @@ void printGrowthOptions(const GrowthOutline& growth) {
         "--growth [METHOD]  how the cost of each method (or METHOD's, a name or a row\n"
         "               number from 1) grows: it runs on instances of growing size\n"
         "               from a family, the size doubling (growing by one, for at most\n"
-        "               40 sizes, where the cost its program states is exponential)\n"
+        "               %d sizes, where the cost its program states is exponential)\n"
         "               from %ld until a size would pass the budget or the limit.\n"
         "               At each size: the work (the median of 3 instances of a\n"
         "               random family, with their spread) and the time per call,\n"
@@ -104,7 +104,7 @@ void printGrowthOptions(const GrowthOutline& growth) {
         "%s"
         "--format json  with --growth: the growth as one JSON document\n"
         "--html PAGE    with --growth: the growth drawn on log-log axes, as a page\n",
-        growth.smallest, growth.families[0].name.c_str(), families.c_str(),
+        GROWTH_BY_ONE_SIZES, growth.smallest, growth.families[0].name.c_str(), families.c_str(),
         wrappedWords("--max-size N   ",
                      "with --growth: no size above N (the limit: " + growth.limit + ")")
             .c_str());

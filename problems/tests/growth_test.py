@@ -155,6 +155,23 @@ def case_same_seed(bin_dir):
           "seeds 7 and 8 drew the same instances")
 
 
+def case_out_of_time(bin_dir):
+    # A method that runs out of time ends its growth at that size, said in
+    # its end, with the exit status of a timeout; the sizes before it stand.
+    # Sorted lists of 10^7 values are far past 0.05 s on any machine, and
+    # 16 values far below it.
+    tool = os.path.join(bin_dir, "compare_sort")
+    done = subprocess.run([tool, "--growth", "quicksort_two_pointer", "--family", "sorted",
+                           "--timeout", "0.05", *NO_BUDGET], capture_output=True, text=True,
+                          timeout=600, check=False)
+    check(done.returncode == 4, f"status {done.returncode}: {done.stderr}")
+    trace = json.loads(done.stdout)["traces"][0]
+    sizes = [size for size, _ in works(trace)]
+    check(sizes and sizes[0] == 16 and sizes == [16 << k for k in range(len(sizes))], f"{sizes}")
+    end = trace["growth"]["end"]
+    check(end.startswith("ran out of time") and end.endswith(f" at {sizes[-1] * 2} values"), end)
+
+
 def case_help_lists_families(bin_dir):
     # --help names every family, each on its line, the default first.
     done = subprocess.run([os.path.join(bin_dir, "compare_sort"), "--help"], capture_output=True,
