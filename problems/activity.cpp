@@ -365,9 +365,38 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: N activities of lengths 1 to 20 starting anywhere in
+// 0 to 10 N, in random order.
+
+constexpr compare::Claim CLAIMS[] = {
+    {"activity_selection", "", "ch4/activity_selection.cpp", "O(n) time", compare::Cost::Linear,
+     compare::Stated::Bound},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of activity.cpp no longer quotes its program's opening comment");
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("activity", "activities", 2, MAX_ACTIVITIES, CLAIMS);
+    plan.families = {
+        {"random", "N activities of lengths 1 to 20, starting from 0 to 10 N", true,
+         [](long n, compare::Random& random) {
+             Instance instance;
+             for (long k = 0; k < n; k++) {
+                 const int start = random.between(0, 10 * static_cast<int>(n));
+                 instance.start.push_back(start);
+                 instance.finish.push_back(start + random.between(1, 20));
+             }
+             return instance;
+         }},
+    };
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

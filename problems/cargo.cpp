@@ -406,9 +406,43 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: N boxes of weights 1 to 1000 and a capacity of half
+// their total weight, a box added at each size.
+
+constexpr const char* CARGO_CALLS = "O(2^n) calls in the worst case";
+
+constexpr compare::Claim CLAIMS[] = {
+    {"cargo_fill_global", "", "ch5/cargo_fill_global.cpp", CARGO_CALLS, compare::Cost::Exponential,
+     compare::Stated::Bound},
+    {"cargo_fill_param", "", "ch5/cargo_fill_param.cpp", CARGO_CALLS, compare::Cost::Exponential,
+     compare::Stated::Bound},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of cargo.cpp no longer quotes its program's opening comment");
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("box", "boxes", 1, MAX_BOXES, CLAIMS);
+    plan.families = {
+        {"random", "N boxes of weights 1 to 1000, capacity half their weight", true,
+         [](long n, compare::Random& random) {
+             Instance instance;
+             int total = 0;
+             for (long k = 0; k < n; k++) {
+                 instance.boxes.push_back(random.between(1, 1000));
+                 total += instance.boxes.back();
+             }
+             instance.capacity = total / 2;
+             return instance;
+         }},
+    };
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

@@ -384,9 +384,47 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: N different notes, descending from up to 1000 to the
+// note of 1, and an amount up to 100000.
+
+constexpr const char* CHANGE_COST = "O(k) time and O(k) space";
+
+constexpr compare::Claim CLAIMS[] = {
+    {"change_making_85", "", "ch4/change_making_85.cpp", CHANGE_COST, compare::Cost::Linear,
+     compare::Stated::Bound},
+    {"change_making_90", "", "ch4/change_making_90.cpp", CHANGE_COST, compare::Cost::Linear,
+     compare::Stated::Bound},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of change.cpp no longer quotes its program's opening comment");
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("note", "notes", 1, MAX_NOTES, CLAIMS);
+    plan.families = {
+        {"random", "N different notes from 1000 down to 1, an amount up to 100000", true,
+         [](long n, compare::Random& random) {
+             Instance instance;
+             instance.amount = random.between(0, 100000);
+             std::vector<int> notes = {1};
+             while (static_cast<long>(notes.size()) < n) {
+                 const int note = random.between(2, 1000);
+                 if (std::find(notes.begin(), notes.end(), note) == notes.end()) {
+                     notes.push_back(note);
+                 }
+             }
+             std::sort(notes.rbegin(), notes.rend());
+             instance.notes = notes;
+             return instance;
+         }},
+    };
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

@@ -414,9 +414,50 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: texts of N different bytes (1 to 255, no NUL), each
+// occurring 1 to 40 times, shuffled.
+
+constexpr compare::Claim CLAIMS[] = {
+    {"huffman_text_codec", "", "ch4/huffman_text_codec.cpp", "each of the k - 1 merges",
+     compare::Cost::LinearLessOne, compare::Stated::Exact},
+    {"huffman_weight_bits", "", "ch4/huffman_weight_bits.cpp", "each of the n - 1 merges",
+     compare::Cost::LinearLessOne, compare::Stated::Exact},
+    {"huffman_preorder", "", "ch4/huffman_preorder.cpp", "each of the n - 1 merges",
+     compare::Cost::LinearLessOne, compare::Stated::Exact},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of huffman.cpp no longer quotes its program's opening comment");
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan;
+    plan.axis = "different bytes";
+    plan.sizeName = [](long n) { return compare::counted(n, "different byte", "different bytes"); };
+    plan.smallest = 2;
+    plan.largest = 255;
+    plan.limit = "the 255 bytes but NUL";
+    plan.families = {
+        {"random", "N different bytes, each 1 to 40 times, shuffled", true,
+         [](long n, compare::Random& random) {
+             Instance instance;
+             for (long byte = 1; byte <= n; byte++) {
+                 instance.text.append(static_cast<size_t>(random.between(1, 40)),
+                                      static_cast<char>(byte));
+             }
+             for (size_t k = instance.text.size(); k > 1; k--) {
+                 std::swap(instance.text[k - 1], instance.text[static_cast<size_t>(
+                                                     random.between(0, static_cast<int>(k) - 1))]);
+             }
+             return instance;
+         }},
+    };
+    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

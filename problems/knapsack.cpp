@@ -927,9 +927,65 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: N items of weights 1 to 20 and a capacity of half their
+// total weight. On items of equal ratio (each worth twice its weight)
+// every packing that fills the bag is as good as another, so the value
+// ceiling of backtracking cuts little and its tree grows as 2^n.
+
+constexpr const char* GROWTH_SORT = "O(n^2) time for the sort";
+
+constexpr compare::Claim CLAIMS[] = {
+    {"knapsack_dp_table", "", "ch3/knapsack_dp_table.cpp", "O(n * v) time and space for the table",
+     compare::Cost::SizeTimesCapacity, compare::Stated::Bound},
+    {"knapsack_backtrack", "", "ch5/knapsack_backtrack.cpp", "O(2^n) calls in the worst case",
+     compare::Cost::Exponential, compare::Stated::Bound},
+    {"knapsack_best_first", "", "ch6/knapsack_best_first.cpp",
+     "in the worst case O(2^n) nodes are expanded", compare::Cost::Exponential,
+     compare::Stated::Bound},
+    {"knapsack_breadth_first", "", "ch6/knapsack_breadth_first.cpp", "at most 2^(n+1) - 1 nodes",
+     compare::Cost::TreeOfLevels, compare::Stated::Bound},
+    {"ratio_pack_seven", "", "ch4/ratio_pack_seven.cpp", GROWTH_SORT, compare::Cost::Square,
+     compare::Stated::Bound},
+    {"ratio_pack_five", "", "ch4/ratio_pack_five.cpp", GROWTH_SORT, compare::Cost::Square,
+     compare::Stated::Bound},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of knapsack.cpp no longer quotes its program's opening comment");
+
+// N items of weights 1 to 20, each worth ratio times its weight, or a
+// random value 1 to 20 when ratio is 0.
+compare::Family<Instance> itemsFamily(const char* name, const char* what, int ratio) {
+    return {name, what, true, [ratio](long n, compare::Random& random) {
+                Instance instance;
+                int total = 0;
+                for (long k = 0; k < n; k++) {
+                    const int weight = random.between(1, 20);
+                    instance.weights.push_back(weight);
+                    instance.values.push_back(ratio > 0 ? ratio * weight : random.between(1, 20));
+                    total += weight;
+                }
+                instance.capacity = total / 2;
+                return instance;
+            }};
+}
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("item", "items", 1, MAX_ITEMS, CLAIMS);
+    plan.families = {
+        itemsFamily("random", "N items, weights and values 1 to 20, capacity half the weight", 0),
+        itemsFamily("equal-ratio",
+                    "N items of weights 1 to 20, each worth twice its weight, capacity half the "
+                    "weight",
+                    2),
+    };
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

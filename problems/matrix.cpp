@@ -424,9 +424,46 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: two matrices of order N with entries 0 to 9, the order
+// doubling from 1 to 256.
+
+constexpr compare::Claim CLAIMS[] = {
+    {"naive_matmul_count", "", "ch2/naive_matmul_count.cpp", "n^3 multiplications",
+     compare::Cost::Cube, compare::Stated::Exact},
+    {"strassen_blocks", "", "ch2/strassen_blocks.cpp",
+     "so O(n^3) time, the same order as the triple loop", compare::Cost::Cube,
+     compare::Stated::Bound},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of matrix.cpp no longer quotes its program's opening comment");
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan;
+    plan.axis = "order";
+    plan.sizeName = [](long n) { return "order " + std::to_string(n); };
+    plan.smallest = 1;
+    plan.largest = MAX_ORDER;
+    plan.limit = "an order of at most " + std::to_string(MAX_ORDER);
+    plan.families = {
+        {"random", "two matrices of order N, entries 0 to 9", true,
+         [](long n, compare::Random& random) {
+             Instance instance;
+             instance.n = static_cast<int>(n);
+             for (long k = 0; k < n * n; k++) {
+                 instance.a.push_back(random.between(0, 9));
+                 instance.b.push_back(random.between(0, 9));
+             }
+             return instance;
+         }},
+    };
+    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

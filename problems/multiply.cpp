@@ -458,9 +458,45 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: two factors of N digits each, the first digit not 0,
+// from 1 digit to the 1000 the long multiplication holds.
+
+constexpr compare::Claim CLAIMS[] = {
+    {"decimal_string_product", "", "ch2/decimal_string_product.cpp", "L1 * L2 digit products",
+     compare::Cost::Square, compare::Stated::Exact},
+    {"karatsuba_split", "", "ch2/karatsuba_split.cpp", "about O(n^1.585), digit products",
+     compare::Cost::ThreeHalving, compare::Stated::Bound},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of multiply.cpp no longer quotes its program's opening comment");
+
+std::string growthFactor(long n, compare::Random& random) {
+    std::string digits(1, static_cast<char>('0' + random.between(1, 9)));
+    while (static_cast<long>(digits.size()) < n) {
+        digits += static_cast<char>('0' + random.between(0, 9));
+    }
+    return digits;
+}
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("digit", "digits", 1, MAX_DIGITS, CLAIMS);
+    plan.families = {
+        {"random", "two factors of N random digits, the first not 0", true,
+         [](long n, compare::Random& random) {
+             Instance instance;
+             instance.x = growthFactor(n, random);
+             instance.y = growthFactor(n, random);
+             return instance;
+         }},
+    };
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

@@ -423,8 +423,39 @@ compare::HuntPlan<int> huntPlan(const int&, const std::vector<std::string>&) {
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: the board of N, from 2 to the largest the tool takes (a
+// board of 1 is solved by its first placement, below any count the
+// programs state for n).
+
+constexpr compare::Claim CLAIMS[] = {
+    {"queens_two_ways", "", "ch5/queens_two_ways.cpp", "the searches visit at most n^n placements",
+     compare::Cost::PowerOfItself, compare::Stated::Bound},
+    {"queens_spacing_scan", "", "final/queens_spacing_scan.cpp",
+     "the search calls place n + n^2 times", compare::Cost::LinearPlusSquare,
+     compare::Stated::Exact},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of queens.cpp no longer quotes its program's opening comment");
+
+compare::GrowthPlan<int> growthPlan() {
+    compare::GrowthPlan<int> plan;
+    plan.axis = "board";
+    plan.sizeName = [](long n) { return "a board of " + std::to_string(n); };
+    plan.smallest = 2;
+    plan.largest = MAX_BOARD;
+    plan.limit = "a board of at most " + std::to_string(MAX_BOARD);
+    plan.families = {
+        {"board", "the board of N", false,
+         [](long n, compare::Random&) { return static_cast<int>(n); }},
+    };
+    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<int, readInstance, methods, tracers, writeInstance, huntPlan>(problem);
+    return compare::toolOf<int, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

@@ -473,9 +473,64 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: n values and 16 keys, from 16 values to 2^20 (the text
+// stays within its 16 MiB). The searches' probes grow with log n. On a
+// run of equal values every key is found by its first probe, and the
+// neighbour search then widens over the whole run, which its time shows
+// and its probes do not count.
+
+constexpr int GROWTH_KEYS = 16;
+
+constexpr compare::Claim CLAIMS[] = {
+    {"std::lower_bound", "", "",
+     "std::lower_bound and std::upper_bound make log2(n) + O(1) comparisons", compare::Cost::Log,
+     compare::Stated::Bound},
+    {"bisect_neighbors", "", "ch2/bisect_neighbors.cpp", "O(log n) probes", compare::Cost::Log,
+     compare::Stated::Bound},
+    {"bisect_halving", "", "ch2/bisect_halving.cpp", "O(log n) comparisons", compare::Cost::Log,
+     compare::Stated::Bound},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of search.cpp no longer quotes its program's opening comment");
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan;
+    plan.axis = "values";
+    plan.sizeName = [](long n) { return compare::counted(n, "value", "values"); };
+    plan.smallest = 16;
+    plan.largest = 1L << 20;
+    plan.limit = "at most 2^20 values, within the 16 MiB of text";
+    plan.families = {
+        {"random", "N ascending values, 1 to 3 apart, and 16 keys, half of them in the list", true,
+         [](long n, compare::Random& random) {
+             Instance instance;
+             int value = 0;
+             for (long k = 0; k < n; k++) {
+                 value += random.between(1, 3);
+                 instance.values.push_back(value);
+             }
+             for (int k = 0; k < GROWTH_KEYS; k++) {
+                 const size_t at = static_cast<size_t>(random.between(0, static_cast<int>(n) - 1));
+                 instance.keys.push_back(instance.values[at] - (k % 2));
+             }
+             return instance;
+         }},
+        {"equal", "N copies of 7, and the key 7 16 times", false,
+         [](long n, compare::Random&) {
+             Instance instance;
+             instance.values.assign(static_cast<size_t>(n), 7);
+             instance.keys.assign(GROWTH_KEYS, 7);
+             return instance;
+         }},
+    };
+    plan.claims.assign(std::begin(CLAIMS), std::end(CLAIMS));
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

@@ -445,9 +445,37 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: N gray levels 0 to 255, from 16 values to 65536.
+
+constexpr compare::Claim CLAIMS[] = {
+    {"gray_segment_dp", "", "ch3/gray_segment_dp.cpp", "O(n * 256) time", compare::Cost::Linear,
+     compare::Stated::Bound},
+    {"gray_segment_fixed", "", "ch3/gray_segment_fixed.cpp", "O(n) time", compare::Cost::Linear,
+     compare::Stated::Bound},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of segment.cpp no longer quotes its program's opening comment");
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("value", "values", 16, MAX_VALUES, CLAIMS);
+    plan.families = {
+        {"random", "N gray levels from 0 to 255", true,
+         [](long n, compare::Random& random) {
+             Instance instance;
+             for (long k = 0; k < n; k++) {
+                 instance.p.push_back(random.between(0, 255));
+             }
+             return instance;
+         }},
+    };
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

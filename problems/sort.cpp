@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/resource.h>
@@ -442,6 +443,21 @@ compare::Methods methods(const Instance& given) {
 // n + m, then n, ascending; the random lists have up to 60 values.
 
 std::string writeInstance(const Instance& instance) {
+    const std::string n = std::to_string(instance.count);
+    switch (instance.source) {
+        case Source::Random:
+            return "random " + n + " " + std::to_string(instance.seed) + "\n";
+        case Source::Sorted:
+            return "sorted " + n + "\n";
+        case Source::Reversed:
+            return "reversed " + n + "\n";
+        case Source::Equal:
+            return "equal " + n + "\n";
+        case Source::Rotated:
+            return "rotated " + n + "\n";
+        case Source::List:
+            break;
+    }
     std::string text;
     for (size_t k = 0; k < instance.values.size(); k++) {
         text += (k == 0 ? "" : " ") + std::to_string(instance.values[k]);
@@ -491,9 +507,89 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: the generator lines of the instance format, one family
+// each, from 16 values; a random list's seed is drawn from the growth's.
+
+// What the opening comment of every quicksort states, for one of them.
+constexpr compare::Claim quicksortClaim(const char* name, const char* file, const char* family) {
+    const std::string_view named = family;
+    if (named == "sorted" || named == "equal") {
+        return {name,
+                family,
+                file,
+                "O(n^2) in the worst case (an already sorted array, or all values equal)",
+                compare::Cost::Square,
+                compare::Stated::WorstCase};
+    }
+    if (!named.empty()) {
+        return {name,
+                family,
+                file,
+                "O(n^2) in the worst case",
+                compare::Cost::Square,
+                compare::Stated::Bound};
+    }
+    return {name,
+            family,
+            file,
+            "O(n log n) comparisons on average",
+            compare::Cost::NLogN,
+            compare::Stated::Average};
+}
+
+constexpr const char* TWO_POINTER = "ch2/quicksort_two_pointer.cpp";
+constexpr const char* MARK_SCAN = "ch2/quicksort_mark_scan.cpp";
+constexpr const char* HOLE_FILL = "ch2/quicksort_hole_fill.cpp";
+
+constexpr compare::Claim CLAIMS[] = {
+    {"std::sort", "", "", "std::sort makes O(n log n) comparisons", compare::Cost::NLogN,
+     compare::Stated::Bound},
+    quicksortClaim("quicksort_two_pointer", TWO_POINTER, ""),
+    quicksortClaim("quicksort_two_pointer", TWO_POINTER, "sorted"),
+    quicksortClaim("quicksort_two_pointer", TWO_POINTER, "equal"),
+    quicksortClaim("quicksort_two_pointer", TWO_POINTER, "reversed"),
+    quicksortClaim("quicksort_two_pointer", TWO_POINTER, "rotated"),
+    quicksortClaim("quicksort_mark_scan", MARK_SCAN, ""),
+    quicksortClaim("quicksort_mark_scan", MARK_SCAN, "sorted"),
+    quicksortClaim("quicksort_mark_scan", MARK_SCAN, "equal"),
+    quicksortClaim("quicksort_mark_scan", MARK_SCAN, "reversed"),
+    quicksortClaim("quicksort_mark_scan", MARK_SCAN, "rotated"),
+    quicksortClaim("quicksort_hole_fill", HOLE_FILL, ""),
+    quicksortClaim("quicksort_hole_fill", HOLE_FILL, "sorted"),
+    quicksortClaim("quicksort_hole_fill", HOLE_FILL, "equal"),
+    quicksortClaim("quicksort_hole_fill", HOLE_FILL, "reversed"),
+    quicksortClaim("quicksort_hole_fill", HOLE_FILL, "rotated"),
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of sort.cpp no longer quotes its program's opening comment");
+
+compare::Family<Instance> generated(const char* name, const char* what, Source source) {
+    return {name, what, source == Source::Random, [source](long n, compare::Random& random) {
+                Instance instance;
+                instance.source = source;
+                instance.count = static_cast<int>(n);
+                instance.seed = random.between(0, 2147483646);
+                return instance;
+            }};
+}
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("value", "values", 16, MAX_COUNT, CLAIMS);
+    plan.families = {
+        generated("random", "N values drawn from 0 to 999999999", Source::Random),
+        generated("sorted", "1, 2, ..., N: the quicksorts' worst case", Source::Sorted),
+        generated("rotated", "N, then 1 to N - 1: a recursion N calls deep", Source::Rotated),
+        generated("equal", "N copies of 1", Source::Equal),
+        generated("reversed", "N, N - 1, ..., 1", Source::Reversed),
+    };
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

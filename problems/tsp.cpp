@@ -332,9 +332,42 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
     return hunt;
 }
 
+// ---------------------------------------------------------------------------
+// For the growth: N cities, the roads between two 1 to 100 long, the same
+// both ways.
+
+constexpr compare::Claim CLAIMS[] = {
+    {"tsp_backtrack", "", "ch6/tsp_backtrack.cpp", "each built in O(n), so O(n!) time",
+     compare::Cost::Factorial, compare::Stated::Bound},
+};
+static_assert(compare::quotedInComments(CLAIMS),
+              "a claim of tsp.cpp no longer quotes its program's opening comment");
+
+compare::GrowthPlan<Instance> growthPlan() {
+    compare::GrowthPlan<Instance> plan =
+        compare::countingPlan<Instance>("city", "cities", 2, MAX_CITIES, CLAIMS);
+    plan.families = {
+        {"random", "N cities, roads 1 to 100 long, the same both ways", true,
+         [](long n, compare::Random& random) {
+             Instance instance;
+             instance.n = static_cast<int>(n);
+             const size_t cities = static_cast<size_t>(n);
+             instance.dist.assign(cities, std::vector<int>(cities, 0));
+             for (size_t i = 0; i < cities; i++) {
+                 for (size_t j = i + 1; j < cities; j++) {
+                     instance.dist[i][j] = random.between(1, 100);
+                     instance.dist[j][i] = instance.dist[i][j];
+                 }
+             }
+             return instance;
+         }},
+    };
+    return plan;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
-    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan>(
-        problem);
+    return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
+                           growthPlan>(problem);
 }

@@ -45,7 +45,7 @@ void sendTime(int resultFd, const Method& method, double first) {
     char text[64];
     if (first >= 0.1) {
         snprintf(text, sizeof text, "%.9g", first);
-        sendMessage(resultFd, "time", {text, "1"});
+        sendMessage(resultFd, "time", {text, "1", text, text});
         return;
     }
     fflush(stdout);
@@ -66,9 +66,15 @@ void sendTime(int resultFd, const Method& method, double first) {
         perCall.push_back(took / static_cast<double>(batch));
     }
     std::sort(perCall.begin(), perCall.end());
-    snprintf(text, sizeof text, "%.9g", perCall[perCall.size() / 2]);
+    // The median batch, and the quartiles that bound the middle half.
+    const size_t n = perCall.size();
+    char low[32];
+    char high[32];
+    snprintf(text, sizeof text, "%.9g", perCall[n / 2]);
+    snprintf(low, sizeof low, "%.9g", perCall[n / 4]);
+    snprintf(high, sizeof high, "%.9g", perCall[(3 * n) / 4 < n ? (3 * n) / 4 : n - 1]);
     sendMessage(resultFd, "time",
-                {text, std::to_string(batch * static_cast<long long>(perCall.size()))});
+                {text, std::to_string(batch * static_cast<long long>(n)), low, high});
 }
 
 }  // namespace

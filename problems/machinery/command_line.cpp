@@ -24,19 +24,20 @@ enum class Takes {
     MethodName,  // the next word when it may name a method (methodNameAt)
 };
 
-// Which mode an option belongs to.
-enum class Mode {
-    Any,       // the table and the hunt
-    Table,     // the table of one instance, not the hunt
-    Trace,     // a trace: with --trace or --html
-    Hunt,      // the hunt
-    Internal,  // between the builds of one tool, in the counting and trace builds only
+// The modes an option belongs to, as bits.
+enum Modes : unsigned {
+    TABLE = 1,      // the table of one instance
+    TRACE = 2,      // a trace: the table with --trace or --html
+    HUNT = 4,       // the hunt
+    GROWTH = 8,     // the growth
+    INTERNAL = 16,  // between the builds of one tool, in the counting and trace builds only
+    ANY = TABLE | HUNT | GROWTH,
 };
 
 struct Option {
     const char* name;
     Takes takes;
-    Mode mode;
+    unsigned modes;
     bool repeats;  // may be given more than once
     // Checks the argument (nullptr when none was given) and takes it.
     void (*take)(CommandLine& line, const char* value);
@@ -73,20 +74,20 @@ std::string path(const char* value, const char* message) {
 }
 
 const Option OPTIONS[] = {
-    {"--no-times", Takes::Nothing, Mode::Any, false,
+    {"--no-times", Takes::Nothing, ANY, false,
      [](CommandLine& line, const char*) { line.run.showTimes = false; }},
-    {"--timeout", Takes::Value, Mode::Any, false,
+    {"--timeout", Takes::Value, ANY, false,
      [](CommandLine& line, const char* value) { line.run.timeout = seconds("--timeout", value); }},
-    {"--trace", Takes::MethodName, Mode::Table, false,
+    {"--trace", Takes::MethodName, TABLE, false,
      [](CommandLine& line, const char* value) {
          line.trace.trace = true;
          line.trace.method = value != nullptr ? value : "";
      }},
-    {"--trace-limit", Takes::Value, Mode::Trace, false,
+    {"--trace-limit", Takes::Value, TRACE, false,
      [](CommandLine& line, const char* value) {
          line.trace.limit = static_cast<long>(wholeNumber("--trace-limit", value, 1, 1000000));
      }},
-    {"--trace-format", Takes::Value, Mode::Table, false,
+    {"--trace-format", Takes::Value, TABLE, false,
      [](CommandLine& line, const char* value) {
          std::string format = value != nullptr ? value : "";
          if (format != "text" && format != "json") {
@@ -94,38 +95,70 @@ const Option OPTIONS[] = {
          }
          line.trace.json = format == "json";
      }},
-    {"--html", Takes::Value, Mode::Table, false,
+    {"--html", Takes::Value, TABLE | GROWTH, false,
      [](CommandLine& line, const char* value) {
          line.trace.page = path(value, "--html needs the path of the page to write");
+         line.growth.page = line.trace.page;
      }},
-    {"--hunt", Takes::MethodName, Mode::Hunt, false,
+    {"--hunt", Takes::MethodName, HUNT, false,
      [](CommandLine& line, const char* value) {
          line.hunt.hunt = true;
          line.hunt.method = value != nullptr ? value : "";
      }},
-    {"--budget", Takes::Value, Mode::Hunt, false,
-     [](CommandLine& line, const char* value) { line.hunt.budget = seconds("--budget", value); }},
-    {"--seed", Takes::Value, Mode::Hunt, false,
+    // The hunt's and the growth's, each with its own default.
+    {"--budget", Takes::Value, HUNT | GROWTH, false,
+     [](CommandLine& line, const char* value) {
+         line.hunt.budget = seconds("--budget", value);
+         line.growth.budget = line.hunt.budget;
+     }},
+    {"--seed", Takes::Value, HUNT | GROWTH, false,
      [](CommandLine& line, const char* value) {
          line.hunt.seed =
              static_cast<unsigned long long>(wholeNumber("--seed", value, 0, 4294967295LL));
+         line.growth.seed = line.hunt.seed;
      }},
-    {"--save", Takes::Value, Mode::Hunt, false,
+    {"--save", Takes::Value, HUNT, false,
      [](CommandLine& line, const char* value) {
          line.hunt.save = path(value, "--save needs the path of the file to write");
      }},
-    {"--keep", Takes::Value, Mode::Hunt, true,
+    {"--keep", Takes::Value, HUNT, true,
      [](CommandLine& line, const char* value) {
          if (value == nullptr || *value == '\0' || *value == '-') {
              refuseCommandLine("--keep needs the part of the instance to hold");
          }
          line.hunt.keep.push_back(value);
      }},
-    {"--shrink", Takes::Nothing, Mode::Hunt, false,
+    {"--shrink", Takes::Nothing, HUNT, false,
      [](CommandLine& line, const char*) { line.hunt.shrink = true; }},
+    {"--growth", Takes::MethodName, GROWTH, false,
+     [](CommandLine& line, const char* value) {
+         line.growth.growth = true;
+         line.growth.method = value != nullptr ? value : "";
+     }},
+    // The family's name and the size are checked against the problem's
+    // growth plan when the growth starts.
+    {"--family", Takes::Value, GROWTH, false,
+     [](CommandLine& line, const char* value) {
+         if (value == nullptr || *value == '\0' || *value == '-') {
+             refuseCommandLine("--family needs the name of a family (--help lists them)");
+         }
+         line.growth.family = value;
+     }},
+    {"--max-size", Takes::Value, GROWTH, false,
+     [](CommandLine& line, const char* value) {
+         line.growth.maxSize = wholeNumber("--max-size", value, 1, 1000000000);
+     }},
+    {"--format", Takes::Value, GROWTH, false,
+     [](CommandLine& line, const char* value) {
+         std::string format = value != nullptr ? value : "";
+         if (format != "text" && format != "json") {
+             refuseCommandLine("--format needs text or json");
+         }
+         line.growth.json = format == "json";
+     }},
     // The plain build runs the counting build so (and the debugger the
     // trace build), the instance on standard input; no one types it.
-    {"--work-of", Takes::Value, Mode::Internal, false,
+    {"--work-of", Takes::Value, INTERNAL, false,
      [](CommandLine& line, const char* value) { line.workOf = atoi(value); }},
 };
 
@@ -143,7 +176,7 @@ const Option* optionNamed(const std::string& arg, Build build, bool valueFollows
         if (arg != option.name) {
             continue;
         }
-        if (option.mode == Mode::Internal && (build == Build::Plain || !valueFollows)) {
+        if (option.modes == INTERNAL && (build == Build::Plain || !valueFollows)) {
             return nullptr;
         }
         return &option;
@@ -164,18 +197,36 @@ void chooseInstance(CommandLine& line, InstanceChoice::Source source, const std:
     line.instance.path = path;
 }
 
+// "--hunt", "--growth", "--hunt or --growth": the modes an option goes with,
+// of those the problem offers.
+std::string modeNames(unsigned modes, const Offers& offers) {
+    std::string names;
+    if ((modes & HUNT) != 0 && offers.hunts) {
+        names = "--hunt";
+    }
+    if ((modes & GROWTH) != 0 && offers.growth != nullptr) {
+        names += names.empty() ? "--growth" : " or --growth";
+    }
+    return names;
+}
+
 // Refuses the first option that belongs to another mode than the one the
 // command line asks for.
-void checkModes(const CommandLine& line, const std::vector<const Option*>& given) {
+void checkModes(const CommandLine& line, const Offers& offers,
+                const std::vector<const Option*>& given) {
+    const unsigned mode = line.hunt.hunt ? HUNT : line.growth.growth ? GROWTH : TABLE;
     for (const Option* option : given) {
+        if (option->modes == INTERNAL) {
+            continue;
+        }
         std::string name = option->name;
-        if (option->mode == Mode::Hunt && !line.hunt.hunt) {
-            refuseCommandLine(name + " goes with --hunt");
+        const unsigned modes = option->modes == TRACE ? TABLE : option->modes;
+        if ((modes & mode) == 0) {
+            refuseCommandLine(mode == TABLE  ? name + " goes with " + modeNames(modes, offers)
+                              : mode == HUNT ? name + " does not go with --hunt"
+                                             : name + " does not go with --growth");
         }
-        if ((option->mode == Mode::Table || option->mode == Mode::Trace) && line.hunt.hunt) {
-            refuseCommandLine(name + " does not go with --hunt");
-        }
-        if (option->mode == Mode::Trace && !line.trace.traced()) {
+        if (option->modes == TRACE && !line.trace.traced()) {
             refuseCommandLine(name + " goes with --trace or --html");
         }
     }
@@ -184,18 +235,22 @@ void checkModes(const CommandLine& line, const std::vector<const Option*>& given
             "--hunt makes its own instances: give an instance only with --keep PART, to hold "
             "that part of it, or with --shrink");
     }
+    if (line.growth.growth && line.instanceGiven) {
+        refuseCommandLine("--growth makes its own instances: give no FILE, - or --example");
+    }
 }
 
 }  // namespace
 
-CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int argc,
+CommandLine readCommandLine(const Problem& problem, const Offers& offers, Build build, int argc,
                             char** argv) {
     CommandLine line;
     std::vector<const Option*> given;
     for (int k = 1; k < argc; k++) {
         std::string arg = argv[k];
         if (arg == "--help" || arg == "-h") {
-            printHelp(problem, hunts);
+            printHelp(problem, offers);
+            checkOutput("the help");
             exit(0);
         }
         if (arg == "--example") {
@@ -207,7 +262,8 @@ CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int
             continue;
         }
         const Option* option = optionNamed(arg, build, k + 1 < argc);
-        if (option == nullptr || (option->mode == Mode::Hunt && !hunts)) {
+        if (option == nullptr || (option->modes == HUNT && !offers.hunts) ||
+            (option->modes == GROWTH && offers.growth == nullptr)) {
             refuseCommandLine("unknown option '" + arg + "' (--help shows them)");
         }
         for (const Option* earlier : given) {
@@ -220,7 +276,7 @@ CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int
                          (option->takes == Takes::MethodName && methodNameAt(argc, argv, k + 1));
         option->take(line, takesNext ? argv[++k] : nullptr);
     }
-    checkModes(line, given);
+    checkModes(line, offers, given);
     return line;
 }
 

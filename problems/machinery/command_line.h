@@ -4,16 +4,19 @@
 //                     [--html PAGE]
 //   compare_<problem> --hunt [METHOD] [--budget S] [--seed N] [--save FILE]
 //                     [--keep PART FILE] [--shrink]
+//   compare_<problem> --growth [METHOD] [--family F] [--budget S] [--seed N]
+//                     [--max-size N] [--format text|json] [--html PAGE]
 //
 // Method: one table of options, each with its argument (none, one, or an
-// optional method name), the mode it belongs to (any, the table, a trace,
-// the hunt) and the check of its argument. The words are read in order: an
+// optional method name), the modes it belongs to (the table, a trace, the
+// hunt, the growth) and the check of its argument. The words are read in order: an
 // unknown option, a bad or missing argument and an option given twice are
 // refused where they stand; then an option of another mode is refused, the
 // first in the order given. A refusal is one line and exit status 2.
 
 #pragma once
 
+#include "machinery/help.h"
 #include "machinery/options.h"
 #include "machinery/problem_text.h"
 
@@ -23,13 +26,15 @@ struct CommandLine {
     RunOptions run;
     TraceOptions trace;
     HuntOptions hunt;
+    GrowthOptions growth;
     InstanceChoice instance;
     bool instanceGiven = false;  // a FILE, - or --example is on the command line
     int workOf = -1;             // in the counting or trace build: run this method alone
 };
 
-// Reads the command line of problem's tool; --help prints the help (hunts:
-// whether the problem has a hunt) and ends the tool.
-CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int argc, char** argv);
+// Reads the command line of problem's tool; --help prints the help (of
+// the modes the problem offers) and ends the tool.
+CommandLine readCommandLine(const Problem& problem, const Offers& offers, Build build, int argc,
+                            char** argv);
 
 }  // namespace compare

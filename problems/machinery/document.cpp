@@ -11,8 +11,21 @@ std::string traceDocument(const PageRun& run, const std::string& traces) {
     std::string out = "{\n  \"problem\": " + jsonString(run.problem);
     out += ",\n  \"heading\": " + jsonString(run.heading);
     out += ",\n  \"instance\": " + jsonString(run.instance);
-    out += ",\n  \"columns\": [\"method\", \"how\", \"answer\", \"reference\", \"work\"";
-    out += run.showTimes ? ", \"time per call\"]" : "]";
+    if (!run.mode.empty()) {
+        out += ",\n  \"mode\": " + jsonString(run.mode);
+    }
+    std::vector<std::string> columns = run.columns;
+    if (columns.empty()) {
+        columns = {"method", "how", "answer", "reference", "work"};
+        if (run.showTimes) {
+            columns.push_back("time per call");
+        }
+    }
+    out += ",\n  \"columns\": [";
+    for (size_t k = 0; k < columns.size(); k++) {
+        out += (k == 0 ? "" : ", ") + jsonString(columns[k]);
+    }
+    out += "]";
     out += ",\n  \"rows\": [";
     for (size_t k = 0; k < run.rows.size(); k++) {
         const Row& row = run.rows[k];

@@ -1,6 +1,8 @@
 // The run's document, the JSON that --trace-format json prints and the
 // page of --html holds: the problem, the heading, the instance, the table,
-// the summary, the exit status and each method's traced steps.
+// the summary, the exit status and each method's traced steps. The growth
+// (--growth) writes one too: its family as the instance, a row a method,
+// and a picture of its sizes where the table has a trace.
 
 #pragma once
 
@@ -20,6 +22,10 @@ struct PageRun {
     bool showTimes = true;
     std::string summary;  // the summary line
     int status = 0;       // the exit status the run ends with
+    // A document of another mode than the table's ("growth") names it and
+    // its own columns; empty for the table's.
+    std::string mode;
+    std::vector<std::string> columns;
 };
 
 // The document of a run: traces is the JSON array of the methods' traced

@@ -27,11 +27,12 @@ void toolFailure(const std::string& message) {
     exit(TOOL_ERROR);
 }
 
-void checkOutput() {
+void checkOutput(const char* what) {
     if (fflush(stdout) != 0 || ferror(stdout)) {
         int error = errno;
         clearerr(stdout);
-        toolFailure(std::string("cannot write the table to standard output: ") + strerror(error));
+        toolFailure(std::string("cannot write ") + what +
+                    " to standard output: " + strerror(error));
     }
 }
 

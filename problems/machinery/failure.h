@@ -19,8 +19,9 @@ std::string problemWord();
 [[noreturn]] void toolFailure(const std::string& message);
 
 // Output that cannot be written is the tool's failure, not a table: flushes
-// standard output and ends the tool when that fails.
-void checkOutput();
+// standard output and ends the tool when that fails, naming what it wrote
+// ("the table", "the help").
+void checkOutput(const char* what = "the table");
 
 // Refuses what source names ("command line", a file, "standard input"):
 // "compare knapsack: SOURCE: MESSAGE", exit status 2.

@@ -49,9 +49,71 @@ void printHuntOptions(const Problem& problem) {
         partLines(problem).c_str());
 }
 
+// The growth's options, with the families of the problem.
+// Words wrapped into lines of at most 79 characters, the first starting
+// with head and the others indented as far.
+std::string wrappedWords(const std::string& head, const std::string& words) {
+    std::string lines = head;
+    size_t column = head.size();
+    size_t start = 0;
+    while (start < words.size()) {
+        size_t stop = words.find(' ', start);
+        stop = stop == std::string::npos ? words.size() : stop;
+        const std::string word = words.substr(start, stop - start);
+        if (column > head.size() && column + 1 + word.size() > 79) {
+            lines += "\n" + std::string(head.size(), ' ');
+            column = head.size();
+        } else if (column > head.size()) {
+            lines += " ";
+            column++;
+        }
+        lines += word;
+        column += word.size();
+        start = stop + 1;
+    }
+    return lines + "\n";
+}
+
+void printGrowthOptions(const GrowthOutline& growth) {
+    size_t width = 0;
+    for (const FamilyWords& family : growth.families) {
+        width = family.name.size() > width ? family.name.size() : width;
+    }
+    std::string families;
+    for (const FamilyWords& family : growth.families) {
+        families += wrappedWords(
+            std::string(15, ' ') + family.name + std::string(width - family.name.size() + 2, ' '),
+            family.what + (family.random ? " (random)" : ""));
+    }
+    printf(
+        "--growth [METHOD]  how the cost of each method (or METHOD's, a name or a row\n"
+        "               number from 1) grows: it runs on instances of growing size\n"
+        "               from a family, the size doubling (growing by one, for at most\n"
+        "               %d sizes, where the cost its program states is exponential)\n"
+        "               from %ld until a size would pass the budget or the limit.\n"
+        "               At each size: the work (the median of 3 instances of a\n"
+        "               random family, with their spread) and the time per call,\n"
+        "               and their growth from the size before; then an exponent\n"
+        "               fitted to the work on a log-log scale (or the base of an\n"
+        "               exponential), set against the cost the program's opening\n"
+        "               comment states\n"
+        "--family F     the instances (default %s); the families:\n%s"
+        "--budget S     with --growth: processor seconds one size may take, its\n"
+        "               runs in the plain and counting builds together (default 3)\n"
+        "--seed N       with --growth: the random families' seed (default 1)\n"
+        "%s"
+        "--format json  with --growth: the growth as one JSON document\n"
+        "--html PAGE    with --growth: the growth drawn on log-log axes, as a page\n",
+        GROWTH_BY_ONE_SIZES, growth.smallest, growth.families[0].name.c_str(), families.c_str(),
+        wrappedWords("--max-size N   ",
+                     "with --growth: no size above N (the limit: " + growth.limit + ")")
+            .c_str());
+}
+
 }  // namespace
 
-void printHelp(const Problem& problem, bool hunts) {
+void printHelp(const Problem& problem, const Offers& offers) {
+    const bool hunts = offers.hunts;
     printf(
         "usage: ./compare %s [FILE | - | --example] [--timeout S] [--no-times]\n"
         "                 [--trace [METHOD]] [--trace-limit N] [--trace-format text|json]\n"
@@ -63,6 +125,12 @@ void printHelp(const Problem& problem, bool hunts) {
             "                 [--keep PART FILE]\n",
             problem.name);
     }
+    if (offers.growth != nullptr) {
+        printf(
+            "       ./compare %s --growth [METHOD] [--family F] [--budget S] [--seed N]\n"
+            "                 [--max-size N] [--format text|json] [--html PAGE]\n",
+            problem.name);
+    }
     printf("\n%s\n", problem.format);
     if (!problem.rawText) {
         puts("A '#' starts a comment that runs to the end of its line.");
@@ -70,9 +138,10 @@ void printHelp(const Problem& problem, bool hunts) {
     printf(
         "Without FILE (or with -) the instance is read from standard input.\n\n"
         "--example      the small instance below\n"
-        "--timeout S    seconds of processor time a method's first run may take\n"
-        "               (default 5; the timing repeats and the counting run are\n"
-        "               not charged to it, and time spent stopped does not count)\n"
+        "--timeout S    seconds of processor time a method's first run may take, and\n"
+        "               its counting run as much again (default 5; the timing\n"
+        "               repeats are not charged to it, and time spent stopped does\n"
+        "               not count)\n"
         "--no-times     leave out the time column, and do not time\n"
         "--trace [METHOD]  after the table, each method's steps on the instance (or\n"
         "               METHOD's alone), observed in the program's own functions\n"
@@ -84,14 +153,21 @@ void printHelp(const Problem& problem, bool hunts) {
     if (hunts) {
         printHuntOptions(problem);
     }
+    if (offers.growth != nullptr) {
+        printGrowthOptions(*offers.growth);
+    }
     printf(
         "\n"
         "The time per call is processor time in the tool's plain build, optimised\n"
         "as ./run builds the programs: after the first run, the method is called\n"
         "again in batches of about a millisecond, at most 9 batches in a fifth of a\n"
-        "second, and the median batch gives the time of one call; a first run of a\n"
+        "second, and the median batch gives the time of one call, to three\n"
+        "significant digits, with the spread of the middle half of the batches\n"
+        "(\"1.23 ms ±0.8%%\": times closer than that are a tie); a first run of a\n"
         "tenth of a second or more is the time itself. The work column comes from a\n"
-        "second build of the tool that counts calls (slower, never timed).\n\n"
+        "second build of the tool that counts calls (slower, never timed), which\n"
+        "runs each method once more under the same --timeout; a work figure it\n"
+        "could not count in time says so.\n\n"
         "Exit status: %d when every exact method that ran agrees with the reference\n"
         "(a heuristic falling short, or a method not run on this instance, is no\n"
         "failure); %d when an exact method gives a wrong answer; %d when a method\n"

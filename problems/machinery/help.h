@@ -1,15 +1,23 @@
 // ./compare PROBLEM --help: the usage, the problem's instance format, every
-// option, how the times and the work are measured, the exit statuses and
-// the example instance.
+// option (with the growth's families), how the times and the work are
+// measured, the exit statuses and the example instance.
 
 #pragma once
 
+#include "machinery/growth_space.h"
 #include "machinery/problem_text.h"
 
 namespace compare {
 
-// Prints the help on standard output; hunts is false for a problem that
-// has no hunt, whose options are then left out.
-void printHelp(const Problem& problem, bool hunts);
+// What a problem offers besides the table: a hunt, and a growth with its
+// families (null for none).
+struct Offers {
+    bool hunts = false;
+    const GrowthOutline* growth = nullptr;
+};
+
+// Prints the help on standard output; the options of a mode the problem
+// does not offer are left out.
+void printHelp(const Problem& problem, const Offers& offers);
 
 }  // namespace compare

@@ -1,6 +1,7 @@
 // What the command line asks for, in parts, each passed only where it is
-// used: how every method runs (the table and the hunt), what is traced and
-// drawn (the table), and what is hunted.
+// used: how every method runs (the table, the hunt and the growth), what is
+// traced and drawn (the table), what is hunted, and how the cost's growth
+// is measured.
 
 #pragma once
 
@@ -51,6 +52,18 @@ struct HuntOptions {
     bool readsInstance() const {
         return !keep.empty() || shrink;
     }
+};
+
+// What the growth measures: --growth [METHOD] and its options.
+struct GrowthOptions {
+    bool growth = false;
+    std::string method;           // empty: every method in turn
+    std::string family;           // empty: the problem's first family
+    double budget = 3;            // --budget S: processor seconds one size may take
+    unsigned long long seed = 1;  // --seed N: the random families' seed
+    long long maxSize = 0;        // --max-size N; 0: the problem's limit
+    bool json = false;            // --format json: the document instead of the text
+    std::string page;             // --html PAGE, or empty
 };
 
 // Where the instance comes from: a file, standard input, or the problem's

@@ -8,12 +8,14 @@
 // hunt (a writer of the file format and a plan). It ends with
 //
 //     compare::Tool compare::tool() {
-//         return compare::toolOf<Instance>(problem, {readInstance, methods, tracers,
-//                                                    writeInstance, huntPlan});
+//         return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance,
+//                                huntPlan, growthPlan>(problem);
 //     }
 //
 // leaving out the trailing functions it does not have (nullptr for tracers
-// before a hunt); the library's main runs the tool.
+// before a hunt); the library's main runs the tool. Its growth plan's
+// claims quote the programs' opening comments, checked where they are
+// listed (stated_cost.h).
 
 #pragma once
 
@@ -33,10 +35,13 @@
 #include <vector>
 
 #include "machinery/counting.h"
+#include "machinery/growth_plan.h"
+#include "machinery/growth_space.h"
 #include "machinery/hunt_plan.h"
 #include "machinery/hunt_space.h"
 #include "machinery/method.h"
 #include "machinery/problem_text.h"
+#include "machinery/quoted_comments.h"
 #include "machinery/reader.h"
 #include "machinery/tool.h"
 #include "machinery/tracer.h"
@@ -55,6 +60,8 @@ struct Functions {
     // the problem has no --hunt.
     HuntPlan<Instance> (*hunt)(const Instance& given,
                                const std::vector<std::string>& keep) = nullptr;
+    // The families of --growth; none: the problem has no --growth.
+    GrowthPlan<Instance> (*growth)() = nullptr;
 };
 
 // The hunt's candidates in the problem's instance type (hunt_space.h).
@@ -126,6 +133,43 @@ class HuntOf final : public HuntSpace {
     Instance find_{};
 };
 
+// The growth's instances in the problem's instance type (growth_space.h).
+template <typename Instance>
+class GrowthOf final : public GrowthSpace {
+   public:
+    GrowthOf(std::string (*write)(const Instance&), GrowthPlan<Instance> plan)
+        : write_(write), plan_(std::move(plan)) {
+        outline_.axis = plan_.axis;
+        outline_.smallest = plan_.smallest;
+        outline_.largest = plan_.largest;
+        outline_.limit = plan_.limit;
+        for (const Family<Instance>& family : plan_.families) {
+            outline_.families.push_back({family.name, family.what, family.random});
+        }
+        outline_.claims = plan_.claims;
+    }
+
+    const GrowthOutline& outline() const override {
+        return outline_;
+    }
+    std::string sizeName(long size) const override {
+        return plan_.sizeName(size);
+    }
+    std::string instanceText(size_t family, long n, int index,
+                             unsigned long long seed) const override {
+        // Each instance its own generator, from the seed, the size and its
+        // index: the same instance whatever else is measured.
+        Random random(seed * 1000003ULL + static_cast<unsigned long long>(n) * 7919ULL +
+                      static_cast<unsigned long long>(index));
+        return write_(plan_.families[family].make(n, random));
+    }
+
+   private:
+    std::string (*write_)(const Instance&);
+    GrowthPlan<Instance> plan_;
+    GrowthOutline outline_;
+};
+
 // One instance and the problem's functions over it (tool.h).
 template <typename Instance>
 class SubjectOf final : public Subject {
@@ -160,15 +204,16 @@ class SubjectOf final : public Subject {
 };
 
 // The problem's tool: its words and its functions (Read, Make the methods,
-// and where the problem has them Tracers, Write and Hunt), in the build
-// this file is compiled for. The counting and trace builds run one method
-// for the plain build (--work-of): they take the reader and the methods
-// alone, so that the optimiser compiles nothing else of the problem's file
-// into them.
+// and where the problem has them Tracers, Write, Hunt and Growth), in the
+// build this file is compiled for. The counting and trace builds run one
+// method for the plain build (--work-of): they take the reader and the
+// methods alone, so that the optimiser compiles nothing else of the
+// problem's file into them.
 template <typename Instance, bool (*Read)(Reader&, Instance&), Methods (*Make)(const Instance&),
           std::vector<Tracer> (*Tracers)(const Instance&) = nullptr,
           std::string (*Write)(const Instance&) = nullptr,
-          HuntPlan<Instance> (*Hunt)(const Instance&, const std::vector<std::string>&) = nullptr>
+          HuntPlan<Instance> (*Hunt)(const Instance&, const std::vector<std::string>&) = nullptr,
+          GrowthPlan<Instance> (*Growth)() = nullptr>
 Tool toolOf(const Problem& problem) {
     Functions<Instance> functions;
     functions.read = Read;
@@ -177,6 +222,7 @@ Tool toolOf(const Problem& problem) {
         functions.tracers = Tracers;
         functions.write = Write;
         functions.hunt = Hunt;
+        functions.growth = Growth;
     }
     Tool made;
     made.problem = problem;
@@ -185,6 +231,11 @@ Tool toolOf(const Problem& problem) {
     made.subject = [functions]() -> std::unique_ptr<Subject> {
         return std::make_unique<SubjectOf<Instance>>(functions);
     };
+    if (functions.growth != nullptr && functions.write != nullptr) {
+        made.growth = [functions]() -> std::unique_ptr<GrowthSpace> {
+            return std::make_unique<GrowthOf<Instance>>(functions.write, functions.growth());
+        };
+    }
     return made;
 }
 

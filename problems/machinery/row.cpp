@@ -35,6 +35,13 @@ Ending countWork(const Method& method, size_t k, double limit, const RowRuns& ru
     return work;
 }
 
+// What the work cell says of a counting run that ended without a figure.
+std::string notCounted(const Ending& work, double timeout) {
+    return work.kind == Ending::OutOfTime
+               ? "not counted: the counting run " + endingText(work, timeout)
+               : "not counted: " + endingText(work, timeout);
+}
+
 // The row of a method that ended without an outcome; for a stack overflow,
 // how deep the recursion wanted to go: the counting build has room for it,
 // and counts the open calls of the watched function.
@@ -44,29 +51,44 @@ void failedRow(Row& row, const Ending& ending, const Method& method, size_t k,
     row.verdict = "-";
     row.status = ending.kind == Ending::OutOfTime ? Row::OutOfTime : Row::Crashed;
     if (ending.overflowed) {
-        Ending work = countWork(method, k, options.timeout + options.timeout, runs);
+        Ending work = countWork(method, k, options.timeout, runs);
         if (work.kind == Ending::Finished && work.outcome[5] != "0") {
             row.answer += " (the recursion goes " + work.outcome[5] + " calls deep)";
             row.work = work.outcome[3];
+        } else if (work.kind == Ending::OutOfTime) {
+            row.work = notCounted(work, options.timeout);
         }
     }
 }
 
-// The work figure, from the counting build. It runs slower than the plain
-// build: it may take ten times the first run, and the limit.
-void countedWork(Row& row, const Method& method, size_t k, double first, const RunOptions& options,
+// The work figure, from the counting build. It runs several times slower
+// than the plain build, under the same limit of processor time as the
+// first run, so that a method costs at most twice --timeout.
+void countedWork(Row& row, const Method& method, size_t k, const RunOptions& options,
                  const RowRuns& runs) {
     if (runs.countingBuild.empty()) {
         row.work = "not counted: no counting build beside the tool";
         return;
     }
-    Ending work = countWork(method, k, options.timeout + 10 * first, runs);
-    if (work.kind == Ending::Finished) {
-        row.work = work.outcome[3];
-    } else {
-        row.work = work.kind == Ending::OutOfTime
-                       ? "not counted: the counting build ran out of time"
-                       : "not counted: " + endingText(work, options.timeout);
+    Ending work = countWork(method, k, options.timeout, runs);
+    row.work = work.kind == Ending::Finished ? work.outcome[3] : notCounted(work, options.timeout);
+}
+
+// The time per call: the median batch's, with the spread of the middle
+// half of the batches; a first run timed by itself (or whose repeats were
+// lost) has none (-1).
+void timeOf(Row& row, const Ending& ending, double first) {
+    row.seconds = first;
+    row.spread = -1;
+    if (ending.time.size() >= 4 && ending.time[1] != "1") {
+        row.seconds = strtod(ending.time[0].c_str(), nullptr);
+        double low = strtod(ending.time[2].c_str(), nullptr);
+        double high = strtod(ending.time[3].c_str(), nullptr);
+        row.spread = row.seconds > 0 ? (high - low) / 2 / row.seconds : 0;
+    }
+    row.time = formatSeconds(row.seconds);
+    if (row.spread >= 0) {
+        row.time += " " + formatSpread(row.spread);
     }
 }
 
@@ -127,11 +149,10 @@ Row runMethod(const std::vector<Method>& methods, size_t k, const RunOptions& op
                                                           : Row::Disagrees;
     double first = strtod(ending.outcome[4].c_str(), nullptr);
     if (options.showTimes) {
-        row.time =
-            formatSeconds(ending.time.empty() ? first : strtod(ending.time[0].c_str(), nullptr));
+        timeOf(row, ending, first);
     }
     if (!ending.outcome[3].empty()) {
-        countedWork(row, method, k, first, options, runs);
+        countedWork(row, method, k, options, runs);
     }
     return row;
 }

@@ -97,9 +97,16 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
     }
     close(runs.instanceFd);
     if (trace.json || page) {
-        std::string document = traceDocument(
-            {problemWord(), methods.heading, instance, rows, run.showTimes, summary, status},
-            tracesJson(traces));
+        std::string document = traceDocument({problemWord(),
+                                              methods.heading,
+                                              instance,
+                                              rows,
+                                              run.showTimes,
+                                              summary,
+                                              status,
+                                              "",
+                                              {}},
+                                             tracesJson(traces));
         if (trace.json) {
             fputs(document.c_str(), stdout);
             checkOutput();

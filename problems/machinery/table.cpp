@@ -125,24 +125,29 @@ struct Outcomes {
 
 }  // namespace
 
+void printColumns(const std::vector<std::vector<std::string>>& lines) {
+    std::vector<size_t> widths;
+    for (const std::vector<std::string>& line : lines) {
+        widths.resize(line.size() > widths.size() ? line.size() : widths.size(), 0);
+        for (size_t k = 0; k < line.size(); k++) {
+            widths[k] = displayWidth(line[k]) > widths[k] ? displayWidth(line[k]) : widths[k];
+        }
+    }
+    for (const std::vector<std::string>& line : lines) {
+        for (size_t k = 0; k < line.size(); k++) {
+            printCell(line[k], widths[k], k + 1 == line.size());
+        }
+        putchar('\n');
+    }
+}
+
 void printRows(const std::vector<Row>& rows, bool showTimes) {
     std::vector<std::vector<std::string>> cells;
     cells.push_back(headerCells(showTimes));
     for (const Row& row : rows) {
         cells.push_back(rowCells(row, showTimes));
     }
-    std::vector<size_t> widths(cells[0].size(), 0);
-    for (const std::vector<std::string>& line : cells) {
-        for (size_t k = 0; k < line.size(); k++) {
-            widths[k] = displayWidth(line[k]) > widths[k] ? displayWidth(line[k]) : widths[k];
-        }
-    }
-    for (const std::vector<std::string>& line : cells) {
-        for (size_t k = 0; k < line.size(); k++) {
-            printCell(line[k], widths[k], k + 1 == line.size());
-        }
-        putchar('\n');
-    }
+    printColumns(cells);
 }
 
 std::string summaryLine(const std::vector<Row>& rows, int& status) {

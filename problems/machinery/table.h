@@ -24,7 +24,16 @@ struct Row {
     std::string work;
     std::string time;
     bool exact = true;
+    // The time per call (-1: not timed) and its spread (relative, the
+    // half-range of the middle half of the timed batches; -1 for a run
+    // timed by itself).
+    double seconds = -1;
+    double spread = -1;
 };
+
+// Lines of cells padded into columns (each as wide as its widest cell,
+// counting UTF-8 characters, two spaces apart), on standard output.
+void printColumns(const std::vector<std::vector<std::string>>& lines);
 
 // The header and the rows, padded into columns, on standard output.
 void printRows(const std::vector<Row>& rows, bool showTimes);

@@ -10,6 +10,8 @@
 #include "machinery/child.h"
 #include "machinery/command_line.h"
 #include "machinery/failure.h"
+#include "machinery/growth.h"
+#include "machinery/growth_space.h"
 #include "machinery/hunt.h"
 #include "machinery/instance_text.h"
 #include "machinery/method.h"
@@ -56,9 +58,16 @@ int runTool(const Tool& tool, int argc, char** argv) {
     if (fcntl(STDOUT_FILENO, F_GETFD) < 0) {
         toolFailure("standard output is closed: the table has nowhere to go");
     }
-    CommandLine line = readCommandLine(tool.problem, tool.hunts, tool.build, argc, argv);
+    std::unique_ptr<GrowthSpace> growth = tool.growth ? tool.growth() : nullptr;
+    Offers offers;
+    offers.hunts = tool.hunts;
+    offers.growth = growth != nullptr ? &growth->outline() : nullptr;
+    CommandLine line = readCommandLine(tool.problem, offers, tool.build, argc, argv);
     if (line.workOf >= 0) {
         workOf(tool, line);
+    }
+    if (line.growth.growth) {
+        return runGrowth(tool, *growth, line.growth, line.run);
     }
     std::unique_ptr<Subject> subject = tool.subject();
     if (line.hunt.hunt) {

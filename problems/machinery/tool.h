@@ -15,6 +15,7 @@
 
 namespace compare {
 
+class GrowthSpace;
 class HuntSpace;
 struct Methods;
 struct Reader;
@@ -43,11 +44,13 @@ struct Tool {
     bool hunts = false;  // the problem has a hunt
     // A subject whose instance is not read yet.
     std::function<std::unique_ptr<Subject>()> subject;
+    // The problem's growth (--growth), or empty when it has none.
+    std::function<std::unique_ptr<GrowthSpace>()> growth;
 };
 
 // The tool's whole run: the command line, the instance, then the table (and
-// its traces) or the hunt; in the counting and trace builds, one method
-// for the plain build. Returns the exit status.
+// its traces), the hunt or the growth; in the counting and trace builds,
+// one method for the plain build. Returns the exit status.
 int runTool(const Tool& tool, int argc, char** argv);
 
 // The problem's tool, made by the problem's own file (problem.h).

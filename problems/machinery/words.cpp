@@ -34,16 +34,25 @@ std::string sizeName(unsigned long long bytes) {
 }
 
 std::string formatSeconds(double seconds) {
-    char text[32];
-    if (seconds < 1e-6) {
-        snprintf(text, sizeof text, "%.0f ns", seconds * 1e9);
-    } else if (seconds < 1e-3) {
-        snprintf(text, sizeof text, "%.1f us", seconds * 1e6);
-    } else if (seconds < 1) {
-        snprintf(text, sizeof text, "%.1f ms", seconds * 1e3);
-    } else {
-        snprintf(text, sizeof text, "%.2f s", seconds);
+    // Three significant digits in the largest unit that keeps the figure
+    // at least 1; a figure that rounds up to 1000 moves to the next unit.
+    static const char* const units[] = {"ns", "us", "ms", "s"};
+    double value = seconds * 1e9;
+    size_t unit = 0;
+    while (unit + 1 < sizeof units / sizeof units[0] && value >= 999.5) {
+        value /= 1000;
+        unit++;
     }
+    char text[32];
+    const char* format = value >= 99.95 ? "%.0f %s" : value >= 9.995 ? "%.1f %s" : "%.2f %s";
+    snprintf(text, sizeof text, format, value, units[unit]);
+    return text;
+}
+
+std::string formatSpread(double relative) {
+    char text[32];
+    double percent = relative * 100;
+    snprintf(text, sizeof text, percent < 9.95 ? "±%.1f%%" : "±%.0f%%", percent);
     return text;
 }
 

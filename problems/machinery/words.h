@@ -19,8 +19,11 @@ std::string ordinal(size_t n);
 // "8 MiB", "256 KiB", "1000 bytes".
 std::string sizeName(unsigned long long bytes);
 
-// "12 ns", "3.4 us", "5.6 ms", "7.80 s".
+// Three significant digits: "12.0 ns", "3.40 us", "567 ms", "7.80 s".
 std::string formatSeconds(double seconds);
+
+// A spread relative to its figure, as a percentage: "±1.5%", "±12%".
+std::string formatSpread(double relative);
 
 // What a signal that ended a method means: "SIGSEGV, a bad memory access".
 std::string signalName(int signal);

@@ -9,4 +9,5 @@ set(COMPARE_PAGE_STYLE page.css)
 set(COMPARE_PAGE_SCRIPTS model.js page.js)
 set(COMPARE_PAGE_LIBRARIES
     d3-color d3-dispatch d3-ease d3-interpolate d3-selection d3-timer d3-transition d3-drag
-    d3-zoom d3-hierarchy)
+    d3-zoom d3-hierarchy d3-array d3-format d3-time d3-time-format d3-scale d3-path d3-shape
+    d3-axis)

@@ -172,14 +172,16 @@
     // seen at one scale; every other trace is a group of its own.
     function groupTraces(traces) {
         const groups = [];
-        let trees = null;
+        const together = {};
         traces.forEach((trace) => {
-            if (trace.picture === "tree") {
-                if (!trees) {
-                    trees = { kind: "trees", traces: [] };
-                    groups.push(trees);
+            // The search trees share a scale; the growth's methods one plot.
+            if (trace.picture === "tree" || trace.picture === "growth") {
+                const kind = trace.picture === "tree" ? "trees" : "growth";
+                if (!together[kind]) {
+                    together[kind] = { kind, traces: [] };
+                    groups.push(together[kind]);
                 }
-                trees.traces.push(trace);
+                together[kind].traces.push(trace);
             } else {
                 groups.push({ kind: trace.picture, traces: [trace] });
             }
@@ -405,6 +407,13 @@
                 { swatch: "mid", text: "the position probed" },
                 { swatch: "text", text: "top: the list's values, where a probe has read them" },
             ].concat(COMMON);
+        },
+        growth() {
+            return [
+                { swatch: "text", text: "both axes logarithmic: a cost n^k is a straight line of slope k, an exponential one bends upwards" },
+                { swatch: "reference", text: "faint: the slopes of n, n log n, n^2, n^3 and 2^n, through the first point measured" },
+                { swatch: "text", text: "a line a method, a dot a size: the median of the instances of that size" },
+            ];
         },
         none: null,
     };

@@ -272,6 +272,8 @@
             svgElement("path", { class: "edge on-best", d: "M-10,6 C-4,6 4,-6 10,-6" }, svg);
         } else if (what === "edge-label") {
             svgElement("text", { class: "edge-label", y: 4, "text-anchor": "middle" }, svg, "ab");
+        } else if (what === "reference") {
+            svgElement("path", { class: "reference", d: "M-10,7 L10,-7" }, svg);
         } else if (what === "text") {
             svgElement("text", { class: "muted", y: 4, "text-anchor": "middle" }, svg, "12");
         } else if (what === "shade") {
@@ -992,6 +994,110 @@
         makePlayer(section, trace, marks, { onShow: drawStrip });
     }
 
+    // ---- the growth of the cost ------------------------------------------
+
+    // The reference slopes drawn faintly behind the measured lines: each
+    // passes through the first point of the figure, so that a line
+    // parallel to one grows as that cost does.
+    const REFERENCE_SLOPES = [
+        { name: "n", at: (n) => n },
+        { name: "n log n", at: (n) => n * (Math.log2(n) + 1) },
+        { name: "n^2", at: (n) => n * n },
+        { name: "n^3", at: (n) => n * n * n },
+        { name: "2^n", at: (n) => 2 ** n },
+    ];
+
+    // One log-log plot of a figure ("work" or "seconds") against the size,
+    // a line a method, with the reference slopes.
+    function growthPlot(parent, traces, figure, title) {
+        const series = traces.map((trace, k) => ({
+            trace,
+            k,
+            points: (trace.steps || [])
+                .map((step) => ({ size: Number(step.values.size), value: Number(step.values[figure]) }))
+                .filter((point) => point.size > 0 && point.value > 0),
+        })).filter((line) => line.points.length);
+        const figureBox = element("figure", { class: "growth-plot", "data-figure": figure }, parent);
+        element("figcaption", {}, figureBox, title);
+        if (!series.length) {
+            element("p", { class: "muted" }, figureBox, "nothing measured");
+            return;
+        }
+        const all = series.flatMap((line) => line.points);
+        const sizes = d3.extent(all, (point) => point.size);
+        const values = d3.extent(all, (point) => point.value);
+        const width = 560;
+        const height = 340;
+        const margin = { top: 12, right: 110, bottom: 40, left: 70 };
+        const x = d3.scaleLog().domain(sizes[0] === sizes[1] ? [sizes[0] / 2, sizes[1] * 2] : sizes)
+            .range([margin.left, width - margin.right]).nice();
+        const y = d3.scaleLog().domain(values[0] === values[1] ? [values[0] / 2, values[1] * 2] : values)
+            .range([height - margin.bottom, margin.top]).nice();
+        const svg = d3.select(figureBox).append("svg")
+            .attr("viewBox", `0 0 ${width} ${height}`).attr("class", "growth").attr("role", "img")
+            .attr("aria-label", `${title}, on log-log axes`);
+        svg.append("defs").append("clipPath").attr("id", `clip-${figure}`)
+            .append("rect").attr("x", margin.left).attr("y", margin.top)
+            .attr("width", width - margin.left - margin.right).attr("height", height - margin.top - margin.bottom);
+        svg.append("g").attr("class", "axis").attr("transform", `translate(0,${height - margin.bottom})`)
+            .call(d3.axisBottom(x).ticks(6, "~s"));
+        svg.append("g").attr("class", "axis").attr("transform", `translate(${margin.left},0)`)
+            .call(d3.axisLeft(y).ticks(6, "~s"));
+        const axisName = (traces[0].growth && traces[0].growth.axis) || "size";
+        svg.append("text").attr("class", "axis-name").attr("x", (margin.left + width - margin.right) / 2)
+            .attr("y", height - 6).attr("text-anchor", "middle").text(axisName);
+        const first = series[0].points[0];
+        const grid = d3.range(0, 41).map((k) => sizes[0] * ((sizes[1] / sizes[0]) ** (k / 40)));
+        const references = svg.append("g").attr("class", "references").attr("clip-path", `url(#clip-${figure})`);
+        REFERENCE_SLOPES.forEach((slope) => {
+            const scale = first.value / slope.at(first.size);
+            const line = d3.line().x((n) => x(n)).y((n) => y(scale * slope.at(n)))
+                .defined((n) => Number.isFinite(scale * slope.at(n)) && scale * slope.at(n) > 0);
+            references.append("path").attr("class", "reference").attr("data-slope", slope.name)
+                .attr("d", line(grid));
+            const last = grid.filter((n) => {
+                const value = scale * slope.at(n);
+                return value >= y.domain()[0] && value <= y.domain()[1];
+            }).pop();
+            if (last !== undefined) {
+                svg.append("text").attr("class", "reference-name").attr("x", x(last) + 4)
+                    .attr("y", y(scale * slope.at(last))).text(slope.name);
+            }
+        });
+        const line = d3.line().x((point) => x(point.size)).y((point) => y(point.value));
+        series.forEach(({ trace, k, points }) => {
+            const group = svg.append("g").attr("class", `series series-${k % 6}`)
+                .attr("data-method", trace.method).attr("data-row", trace.row);
+            group.append("path").attr("class", "measured").attr("d", line(points));
+            group.selectAll("circle").data(points).join("circle").attr("r", 3)
+                .attr("cx", (point) => x(point.size)).attr("cy", (point) => y(point.value))
+                .append("title").text((point) => `${trace.method}: ${point.size}, ${point.value}`);
+        });
+    }
+
+    // The growth of every method: its work and its time against the size,
+    // each on log-log axes, then per method what was measured against
+    // what its program states.
+    function drawGrowth(group, traces, documentData) {
+        const section = element("section", { class: "trace growth-section", tabindex: 0 }, group);
+        section.dataset.picture = "growth";
+        element("h3", {}, section, "How the cost grows with the size");
+        const plots = element("div", { class: "growth-plots" }, section);
+        growthPlot(plots, traces, "work", "work (the problem's unit)");
+        if (documentData.columns && documentData.columns.includes("time per call")) {
+            growthPlot(plots, traces, "seconds", "time per call (seconds)");
+        }
+        const keys = element("ul", { class: "growth-methods" }, section);
+        traces.forEach((trace, k) => {
+            const item = element("li", { class: `series-${k % 6}` }, keys);
+            svgElement("line", { x1: 0, y1: 9, x2: 22, y2: 9, class: "measured" },
+                svgElement("svg", { class: "swatch", width: 22, height: 18, "aria-hidden": "true" }, item));
+            element("strong", {}, item, `${trace.method} (${trace.how}): `);
+            item.appendChild(document.createTextNode((trace.footer || []).join("; ")));
+        });
+        drawLegend(section, "growth", { problem: documentData.problem });
+    }
+
     // ---- a trace without a picture -------------------------------------
 
     function drawNone(group, trace, documentData) {
@@ -1012,6 +1118,7 @@
         partitions: { draw: (box, traces, documentData) => traces.forEach((trace) => drawPartitions(box, trace, documentData)) },
         probes: { draw: (box, traces, documentData) => traces.forEach((trace) => drawRows(box, trace, "probes", documentData)) },
         none: { draw: (box, traces, documentData) => traces.forEach((trace) => drawNone(box, trace, documentData)) },
+        growth: { together: true, draw: drawGrowth },
     };
 
     function traceSection(group, trace, documentData) {

@@ -3,9 +3,12 @@
 // method's picture to a step and takes its group of pictures (the search
 // trees of the instance side by side, or the picture alone) at 1280 x 900.
 //
-//   node problems/page/readme_screenshots.mjs COMPARE_BIN DOCS_FOLDER
+//   node problems/page/readme_screenshots.mjs COMPARE_BIN DOCS_FOLDER [growth]
 //
 // COMPARE_BIN holds the tools (build/default/compare-bin after ./check).
+// With growth it takes instead the plots of the growth, one per chapter:
+// each the page of ./compare PROBLEM --growth with the arguments of
+// GROWTH_SHOTS (times included, so they differ from machine to machine).
 
 import { spawnSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -25,9 +28,19 @@ const SHOTS = [
     ["final", "queens", "--example", "queens_spacing_scan", 5],
 ];
 
-const [compareBin, docs] = process.argv.slice(2);
-if (!compareBin || !docs) {
-    console.error("usage: node problems/page/readme_screenshots.mjs COMPARE_BIN DOCS_FOLDER");
+// chapter, the tool's problem, the arguments after --growth.
+const GROWTH_SHOTS = [
+    ["ch2", "sort", ["--family", "sorted", "--max-size", "4096"]],
+    ["ch3", "segment", ["--max-size", "16384"]],
+    ["ch4", "huffman", []],
+    ["ch5", "knapsack", ["knapsack_backtrack", "--family", "equal-ratio", "--max-size", "22"]],
+    ["ch6", "knapsack", ["knapsack_best_first", "--family", "equal-ratio", "--max-size", "30"]],
+    ["final", "queens", ["--max-size", "11"]],
+];
+
+const [compareBin, docs, mode] = process.argv.slice(2);
+if (!compareBin || !docs || (mode !== undefined && mode !== "growth")) {
+    console.error("usage: node problems/page/readme_screenshots.mjs COMPARE_BIN DOCS_FOLDER [growth]");
     process.exit(2);
 }
 requirePackages();
@@ -40,7 +53,22 @@ const browser = await chromium.launch({
         "--disable-component-update", "--disable-sync"],
 });
 try {
-    for (const [chapter, problem, instance, method, step] of SHOTS) {
+    for (const [chapter, problem, args] of mode === "growth" ? GROWTH_SHOTS : []) {
+        const file = join(folder, `growth-${chapter}.html`);
+        const run = spawnSync(join(compareBin, `compare_${problem}`), ["--growth", ...args, "--html", file], { encoding: "utf8" });
+        if (run.status !== 0 && run.status !== 1) {
+            throw new Error(`compare ${problem} --growth ${args.join(" ")}: exit ${run.status}: ${run.stderr}`);
+        }
+        const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, colorScheme: "light" });
+        const page = await context.newPage();
+        await page.goto(pathToFileURL(file).href);
+        await page.waitForSelector("body[data-ready=true]", { timeout: 30000 });
+        const out = join(docs, `growth-${chapter}-${problem}.png`);
+        await page.locator("section.growth-section").screenshot({ path: out });
+        console.log(`${out}: ./compare ${problem} --growth ${args.join(" ")}`);
+        await context.close();
+    }
+    for (const [chapter, problem, instance, method, step] of mode === "growth" ? [] : SHOTS) {
         const file = join(folder, `${chapter}.html`);
         const input = instance === "--example" ? "--example" : join(pageDir, "..", "instances", instance);
         const run = spawnSync(join(compareBin, `compare_${problem}`), [input, "--no-times", "--html", file], { encoding: "utf8" });

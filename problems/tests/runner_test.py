@@ -60,6 +60,40 @@ def case_dev_full():
            "output: No space left on device\n", "stderr " + repr(result.stderr))
 
 
+def case_help_to_dev_full():
+    result = run([tool("knapsack"), "--help"], stdout=open("/dev/full", "w"))
+    expect(result.returncode == 5, "exit status %d, expected 5" % result.returncode)
+    expect(result.stderr.decode() == "compare knapsack: cannot write the help to standard "
+           "output: No space left on device\n", "stderr " + repr(result.stderr))
+
+
+def case_counting_run_out_of_time():
+    """The tool copied beside a counting build that only spins: every first
+    run ends at once, every counting run at the limit of --timeout, and the
+    work column says why its figure is missing."""
+    with tempfile.TemporaryDirectory() as folder:
+        copy = os.path.join(folder, "compare_sort")
+        with open(tool("sort"), "rb") as source, open(copy, "wb") as target:
+            target.write(source.read())
+        spinning = os.path.join(folder, "compare_sort_counting")
+        with open(spinning, "w") as script:
+            script.write("#!/bin/sh\nwhile :; do :; done\n")
+        for path in (copy, spinning):
+            os.chmod(path, 0o755)
+        started_at = time.monotonic()
+        result = run([copy, "-", "--timeout", "0.3", "--no-times"], input=b"3 1 2\n")
+        took = time.monotonic() - started_at
+        expect(result.returncode == 0, "exit status %d, expected 0" % result.returncode)
+        missing = ("not counted: the counting run ran out of time (0.3 s of processor time; "
+                   "--timeout S gives more)")
+        rows = [line for line in result.stdout.decode().splitlines() if "  agrees  " in line]
+        expect(len(rows) == 4 and all(line.endswith(missing) for line in rows),
+               "rows " + repr(rows))
+        # Four counting runs of 0.3 s of processor time each, not ten times
+        # a first run or more.
+        expect(took < 60, "the run took %.1f s" % took)
+
+
 def case_closed_stdout():
     result = run(["bash", "-c", 'exec "$0" --example --no-times >&-', tool("knapsack")])
     expect(result.returncode == 5, "exit status %d, expected 5" % result.returncode)

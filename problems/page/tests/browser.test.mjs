@@ -498,6 +498,56 @@ test("a long sort: partitions by depth, its picture bounded", async () => {
     await context.close();
 });
 
+test("the growth: work (and time) against the size on log-log axes, a line a method, the reference slopes", async () => {
+    // Sizes doubling (the sort's sorted lists) and growing by one (queens),
+    // with and without the time per call.
+    const runs = [
+        { problem: "sort", args: ["--growth", "--family", "sorted", "--max-size", "256"], times: false, methods: 4 },
+        { problem: "queens", args: ["--growth", "--max-size", "7", "--budget", "600"], times: true, methods: 3 },
+    ];
+    for (const run of runs) {
+        const file = join(output, `growth-${run.problem}.html`);
+        const args = [...run.args, ...(run.times ? [] : ["--no-times"]), "--html", file];
+        const result = spawnSync(join(compareBin, `compare_${run.problem}`), args, { encoding: "utf8" });
+        assert.equal(result.status, 0, `${run.problem}: ${result.stderr}`);
+        const { page, context, errors, requests, data } = await load(file);
+        assert.deepEqual(errors, [], `${run.problem}: console errors`);
+        assert.deepEqual(requests, []);
+        assert.equal(data.mode, "growth");
+        assert.equal(data.traces.length, run.methods);
+        const plots = page.locator("figure.growth-plot");
+        assert.equal(await plots.count(), run.times ? 2 : 1, "a plot of the work, and of the time where timed");
+        for (let k = 0; k < await plots.count(); k++) {
+            const plot = plots.nth(k);
+            assert.equal(await plot.locator("g.series").count(), run.methods, "a line a method");
+            assert.equal(await plot.locator("path.reference").count(), 5, "n, n log n, n^2, n^3, 2^n");
+            assert.equal(await plot.locator("g.axis").count(), 2);
+            assert.ok(await plot.locator("g.axis .tick").count() >= 4, "ticks on the log axes");
+        }
+        // A dot a size measured, on the work plot.
+        const work = page.locator('figure.growth-plot[data-figure="work"]');
+        for (const trace of data.traces) {
+            const series = work.locator(`g.series[data-row="${trace.row}"]`);
+            assert.equal(await series.locator("circle").count(), trace.steps.filter((step) => step.values.work > 0).length, trace.method);
+        }
+        // A line that grows faster is higher at its last size than one that
+        // grows slower from the same first point: the sort's std::sort
+        // (n log n) ends below the quicksorts' n^2 on sorted lists.
+        if (run.problem === "sort") {
+            const lastY = async (row) => Number(await work.locator(`g.series[data-row="${row}"] circle`).last().getAttribute("cy"));
+            assert.ok(await lastY(0) > await lastY(1), "std::sort below quicksort_two_pointer on sorted lists");
+        }
+        assert.equal(await page.locator("ul.growth-methods li").count(), run.methods);
+        const legend = page.locator('ul.legend[data-kind="growth"]');
+        assert.ok(await legend.locator("li").count() >= 3);
+        assert.ok(await legend.locator("li svg.swatch").count() >= 3);
+        legendsSeen.add("growth");
+        await page.screenshot({ path: join(output, `growth-${run.problem}.png`), fullPage: true });
+        await context.close();
+        await checkPhoneWidth(file);
+    }
+});
+
 test("a picture kind the page does not know fails loudly", async () => {
     const data = JSON.parse(readFileSync(join(fixtures, "search.json"), "utf8"));
     data.traces[0].picture = "bars";
