@@ -26,8 +26,17 @@ std::string numberJson(double value) {
     return text;
 }
 
+// A fitted figure as JSON: an exponent may be below 0 (times that fall
+// as the size grows, on a loaded machine), and is written as measured.
+std::string fittedJson(double value) {
+    char text[40];
+    snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
 std::string fitJson(const Fit& fit, const MethodGrowth& growth) {
-    if (!fit.made) {
+    if (!fit.made || !std::isfinite(fit.measured) || !std::isfinite(fit.perStep) ||
+        (growth.claimed && !std::isfinite(fit.stated))) {
         return "null";
     }
     const char* agreement = !growth.claimed                         ? "none"
@@ -35,9 +44,9 @@ std::string fitJson(const Fit& fit, const MethodGrowth& growth) {
                             : agreementOf(fit) == Agreement::Slower ? "slower"
                                                                     : "faster";
     return "{\"from\": " + std::to_string(fit.from) + ", \"to\": " + std::to_string(fit.to) +
-           ", \"measured\": " + numberJson(fit.measured) +
-           ", \"perStep\": " + numberJson(fit.perStep) +
-           ", \"stated\": " + (growth.claimed ? numberJson(fit.stated) : "null") +
+           ", \"measured\": " + fittedJson(fit.measured) +
+           ", \"perStep\": " + fittedJson(fit.perStep) +
+           ", \"stated\": " + (growth.claimed ? fittedJson(fit.stated) : "null") +
            ", \"agreement\": " + jsonString(agreement) + "}";
 }
 
