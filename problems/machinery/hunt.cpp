@@ -2,7 +2,6 @@
 
 #include "machinery/hunt.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -117,7 +116,7 @@ int printFindTable(const HuntSpace& space, const Find& find, size_t k, const Run
 
 // What the hunt of one method found; returns its exit status.
 int reportFind(const Problem& problem, const HuntSpace& space, const Method& method, size_t k,
-               const Find& find, double took, const HuntOptions& hunt, const RunOptions& run) {
+               const Find& find, const HuntOptions& hunt, const RunOptions& run) {
     std::string kept;
     for (const std::string& part : hunt.keep) {
         addName(kept, part);
@@ -127,7 +126,15 @@ int reportFind(const Problem& problem, const HuntSpace& space, const Method& met
            kept.empty() ? "" : (", holding " + kept + " of the given instance").c_str());
     char timeText[64] = "";
     if (run.showTimes) {
-        snprintf(timeText, sizeof timeText, " in %.1f s", took);
+        snprintf(timeText, sizeof timeText, " in %.1f s", find.seconds);
+    }
+    if (!find.found && find.tally.total == 0) {
+        printf(
+            "no instance tried%s: the budget ended before the first one ran; give a larger "
+            "--budget\n",
+            timeText);
+        checkOutput();
+        return OUT_OF_TIME;
     }
     if (!find.found && hunt.shrink) {
         printf("the instance given does not make %s miss: nothing to shrink\n",
@@ -138,7 +145,7 @@ int reportFind(const Problem& problem, const HuntSpace& space, const Method& met
     if (!find.found) {
         printf("no instance found%s: tried %s (%s)%s\n", timeText,
                counted(find.tally.total, "instance", "instances").c_str(),
-               find.tally.total == 0 ? "none" : find.tally.text().c_str(),
+               find.tally.text().c_str(),
                method.exact ? "; the method agrees with the reference on all of them" : "");
         checkOutput();
         return ALL_AGREE;
@@ -166,19 +173,16 @@ int runHunt(const Tool& tool, const Subject& given, const HuntOptions& hunt,
     std::vector<size_t> chosen = chosenMethods(methods, hunt);
     std::unique_ptr<HuntSpace> space = given.huntSpace(hunt.keep);
     int status = ALL_AGREE;
-    double budget = hunt.budget / static_cast<double>(chosen.size());
     for (size_t n = 0; n < chosen.size(); n++) {
         size_t k = chosen[n];
         const Method& method = methods[k];
         std::string label = method.name + " (" + method.how + ")";
-        using Clock = std::chrono::steady_clock;
-        Clock::time_point start = Clock::now();
-        Find find = huntMethod(*space, k, label, hunt, run.timeout, budget);
-        double took = std::chrono::duration<double>(Clock::now() - start).count();
+        // Each method gets the whole budget.
+        Find find = huntMethod(*space, k, label, hunt, run.timeout, hunt.budget);
         if (n > 0) {
             printf("\n\n");
         }
-        int found = reportFind(tool.problem, *space, method, k, find, took, hunt, run);
+        int found = reportFind(tool.problem, *space, method, k, find, hunt, run);
         status = found > status ? found : status;
     }
     return status;

@@ -74,20 +74,19 @@ char tryCandidate(const HuntSpace& space, size_t k, size_t candidate, double lim
 }
 
 // Reads the batch's results until the child's pipe closes; false when the
-// deadline came first and the child was stopped.
-bool readResults(pid_t child, int fd, std::chrono::steady_clock::time_point deadline,
-                 std::string& results) {
+// budget was spent first and the child was stopped.
+bool readResults(pid_t child, int fd, const HuntBudget& budget, std::string& results) {
     char bytes[BATCH];
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        deadline - std::chrono::steady_clock::now())
-                        .count();
+        double left = budget.left();
         if (left <= 0) {
             kill(child, SIGKILL);
             return false;
         }
+        // The budget is processor time: a wait of that much wall-clock
+        // time, at most, before it is read again.
         pollfd ready = {fd, POLLIN, 0};
-        if (poll(&ready, 1, static_cast<int>(left < 1000 ? left : 1000)) <= 0) {
+        if (poll(&ready, 1, left < 0.25 ? static_cast<int>(left * 1000) + 1 : 250) <= 0) {
             continue;
         }
         ssize_t got = read(fd, bytes, sizeof bytes);
@@ -104,9 +103,9 @@ bool readResults(pid_t child, int fd, std::chrono::steady_clock::time_point dead
 }  // namespace
 
 std::string runBatches(const HuntSpace& space, size_t k, size_t count, double limit,
-                       std::chrono::steady_clock::time_point deadline) {
+                       HuntBudget& budget) {
     std::string results;
-    while (results.size() < count && std::chrono::steady_clock::now() < deadline) {
+    while (results.size() < count && !budget.over()) {
         size_t first = results.size();
         size_t end = first + BATCH < count ? first + BATCH : count;
         int pipeFds[2];
@@ -117,9 +116,11 @@ std::string runBatches(const HuntSpace& space, size_t k, size_t count, double li
             runBatch(space, k, first, end, pipeFds[1], limit);
         }
         close(pipeFds[1]);
-        bool inTime = readResults(child, pipeFds[0], deadline, results);
+        budget.watch(child);
+        bool inTime = readResults(child, pipeFds[0], budget, results);
         close(pipeFds[0]);
         int status = waitChild(child);
+        budget.forget();
         if (!inTime) {
             break;
         }

@@ -2,7 +2,6 @@
 
 #include "machinery/hunt_search.h"
 
-#include <chrono>
 #include <cstdio>
 #include <set>
 
@@ -10,6 +9,7 @@
 
 #include "machinery/failure.h"
 #include "machinery/hunt_batch.h"
+#include "machinery/hunt_budget.h"
 #include "machinery/hunt_plan.h"
 #include "machinery/reader.h"
 #include "machinery/words.h"
@@ -17,8 +17,6 @@
 namespace compare {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr size_t MAX_SEEN = 200000;
 
@@ -61,22 +59,14 @@ class MethodHunt {
    public:
     MethodHunt(HuntSpace& space, size_t k, const std::string& label, const HuntOptions& hunt,
                double timeout, double budget)
-        : space_(space),
-          k_(k),
-          label_(label),
-          hunt_(hunt),
-          timeout_(timeout),
-          start_(Clock::now()),
-          budget_(
-              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget))),
-          deadline_(start_ + budget_) {}
+        : space_(space), k_(k), label_(label), hunt_(hunt), timeout_(timeout), budget_(budget) {}
 
     Find run() {
         if (hunt_.shrink) {
             find_.random = true;
             space_.makeGiven();
             if (!tryMade()) {
-                find_.tally = Tally();
+                endProgress();
                 return find_;
             }
         } else {
@@ -87,6 +77,7 @@ class MethodHunt {
             shrink();
         }
         endProgress();
+        find_.seconds = budget_.total();
         return find_;
     }
 
@@ -95,7 +86,7 @@ class MethodHunt {
     // the find).
     bool tryMade() {
         std::vector<std::string> texts = admit(space_, seen_);
-        std::string results = runBatches(space_, k_, texts.size(), timeout_, deadline_);
+        std::string results = runBatches(space_, k_, texts.size(), timeout_, budget_);
         for (size_t c = 0; c < results.size(); c++) {
             if (results[c] == NOT_RUN) {
                 continue;
@@ -113,7 +104,7 @@ class MethodHunt {
 
     void enumerate() {
         bool more = true;
-        for (int level = 0; more && !find_.found && Clock::now() < deadline_; level++) {
+        for (int level = 0; more && !find_.found && !budget_.over(); level++) {
             more = space_.makeLevel(level);
             tryMade();
             progress(label_, find_.tally.total, "enumeration");
@@ -122,8 +113,7 @@ class MethodHunt {
 
     void tryRandom() {
         Random random(hunt_.seed);
-        for (long round = 0; space_.makesRandom() && !find_.found && Clock::now() < deadline_;
-             round += 64) {
+        for (long round = 0; space_.makesRandom() && !find_.found && !budget_.over(); round += 64) {
             for (long r = round; r < round + 64; r++) {
                 space_.makeRandom(random, r);
             }
@@ -137,18 +127,18 @@ class MethodHunt {
     // met before too: a candidate after the first miss of a batch ran, but
     // its result was not kept.
     void shrink() {
-        deadline_ = Clock::now() + budget_;
+        budget_.renew();
         for (;;) {
             progress(label_, find_.tally.total,
                      "shrinking, step " + std::to_string(find_.shrinkSteps));
-            if (Clock::now() >= deadline_) {
+            if (budget_.over()) {
                 find_.minimal = false;
                 return;
             }
             space_.makeShrinks();
             std::set<std::string> steps;
             std::vector<std::string> texts = admit(space_, steps);
-            std::string results = runBatches(space_, k_, texts.size(), timeout_, deadline_);
+            std::string results = runBatches(space_, k_, texts.size(), timeout_, budget_);
             size_t hit = results.find(static_cast<char>(MISSED));
             if (hit == std::string::npos) {
                 if (results.size() < texts.size()) {
@@ -167,9 +157,7 @@ class MethodHunt {
     const std::string& label_;
     const HuntOptions& hunt_;
     double timeout_;
-    Clock::time_point start_;
-    Clock::duration budget_;
-    Clock::time_point deadline_;
+    HuntBudget budget_;
     std::set<std::string> seen_;
     Find find_;
 };

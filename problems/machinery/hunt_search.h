@@ -45,10 +45,12 @@ struct Find {
     int shrinkSteps = 0;
     bool minimal = true;  // false when the budget ended the shrinking
     Tally tally;
+    double seconds = 0;  // the processor time the hunt took, shrinking included
 };
 
 // Searches for an instance on which method k (label names it in the
-// progress line) misses and shrinks it, within budget seconds; with
+// progress line) misses and shrinks it, within budget seconds of
+// processor time (hunt_budget.h) and as much again for shrinking; with
 // --shrink, shrinks the given instance (which must miss) instead.
 Find huntMethod(HuntSpace& space, size_t k, const std::string& label, const HuntOptions& hunt,
                 double timeout, double budget);
