@@ -3,7 +3,7 @@
 #include "machinery/hunt_search.h"
 
 #include <cstdio>
-#include <set>
+#include <unordered_set>
 
 #include <unistd.h>
 
@@ -19,6 +19,7 @@ namespace compare {
 namespace {
 
 constexpr size_t MAX_SEEN = 200000;
+constexpr long RANDOM_LIST = 4096;
 
 void progress(const std::string& method, long tried, const std::string& phase) {
     if (isatty(STDERR_FILENO) != 0) {
@@ -38,15 +39,15 @@ void endProgress() {
 // The candidates made, as ./compare would read them: written, read back;
 // refused ones, repeats and the ones already seen are left out. Returns
 // the texts of those read, in the order of the space's list read.
-std::vector<std::string> admit(HuntSpace& space, std::set<std::string>& seen) {
+std::vector<std::string> admit(HuntSpace& space, std::unordered_set<std::string>& seen) {
     std::vector<std::string> texts;
     space.clearRead();
     for (std::string& text : space.takeMade()) {
-        if (seen.count(text) != 0 || text.size() > MAX_INSTANCE_BYTES) {
+        if (text.size() > MAX_INSTANCE_BYTES) {
             continue;
         }
-        if (seen.size() < MAX_SEEN) {
-            seen.insert(text);
+        if (seen.size() < MAX_SEEN ? !seen.insert(text).second : seen.count(text) != 0) {
+            continue;
         }
         if (space.readBack(text)) {
             texts.push_back(std::move(text));
@@ -86,7 +87,7 @@ class MethodHunt {
     // the find).
     bool tryMade() {
         std::vector<std::string> texts = admit(space_, seen_);
-        std::string results = runBatches(space_, k_, texts.size(), timeout_, budget_);
+        std::string results = runCandidates(space_, k_, texts.size(), timeout_, budget_);
         for (size_t c = 0; c < results.size(); c++) {
             if (results[c] == NOT_RUN) {
                 continue;
@@ -111,12 +112,17 @@ class MethodHunt {
         }
     }
 
+    // The random instances in lists of 64, then twice as many each time up
+    // to RANDOM_LIST, one child's run each.
     void tryRandom() {
         Random random(hunt_.seed);
-        for (long round = 0; space_.makesRandom() && !find_.found && !budget_.over(); round += 64) {
-            for (long r = round; r < round + 64; r++) {
+        long made = 0;
+        for (long list = 64; space_.makesRandom() && !find_.found && !budget_.over();
+             list = list < RANDOM_LIST ? 2 * list : RANDOM_LIST) {
+            for (long r = made; r < made + list; r++) {
                 space_.makeRandom(random, r);
             }
+            made += list;
             find_.random = true;
             tryMade();
             progress(label_, find_.tally.total, "random instances");
@@ -124,8 +130,7 @@ class MethodHunt {
     }
 
     // Shrinking may take the budget once more. Every shrink is tried, those
-    // met before too: a candidate after the first miss of a batch ran, but
-    // its result was not kept.
+    // met in an earlier step too.
     void shrink() {
         budget_.renew();
         for (;;) {
@@ -136,9 +141,9 @@ class MethodHunt {
                 return;
             }
             space_.makeShrinks();
-            std::set<std::string> steps;
+            std::unordered_set<std::string> steps;
             std::vector<std::string> texts = admit(space_, steps);
-            std::string results = runBatches(space_, k_, texts.size(), timeout_, budget_);
+            std::string results = runCandidates(space_, k_, texts.size(), timeout_, budget_);
             size_t hit = results.find(static_cast<char>(MISSED));
             if (hit == std::string::npos) {
                 if (results.size() < texts.size()) {
@@ -158,7 +163,7 @@ class MethodHunt {
     const HuntOptions& hunt_;
     double timeout_;
     HuntBudget budget_;
-    std::set<std::string> seen_;
+    std::unordered_set<std::string> seen_;
     Find find_;
 };
 

@@ -11,9 +11,9 @@
 // found depends on the seed only, never on how many fit in the budget, as
 // long as the budget reaches it.
 //
-// Cost: per candidate, the reference and one run of the method (in
-// batches, hunt_batch.h). The texts already tried are kept, at most 200000
-// of them, so the hunt's memory stays bounded.
+// Cost: per candidate, the reference and one run of the method (a child's
+// run of many, hunt_batch.h). The texts already tried are kept, at most
+// 200000 of them, so the hunt's memory stays bounded.
 
 #pragma once
 
