@@ -411,6 +411,10 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.text.size()), "byte", "bytes");
     };
+    hunt.covered = [=](int levels) {
+        return "every text of 2 to " + std::to_string(levels + 1) + " bytes over an alphabet of " +
+               std::to_string(alphabet.size());
+    };
     return hunt;
 }
 

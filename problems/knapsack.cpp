@@ -924,6 +924,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.weights.size()), "item", "items");
     };
+    hunt.covered = [](int levels) { return compare::coveredUpToSum(levels, "items"); };
     return hunt;
 }
 

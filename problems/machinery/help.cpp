@@ -30,13 +30,16 @@ std::string partLines(const Problem& problem) {
 
 void printHuntOptions(const Problem& problem) {
     printf(
-        "--hunt [METHOD]  search for the smallest instance on which METHOD (a name,\n"
-        "               or a row number from 1; without it, every method in turn)\n"
-        "               does not reach the reference: instances in order of size,\n"
-        "               then random ones, a random find shrunk as long as it still\n"
-        "               misses. It prints the instance, its table and how far the\n"
-        "               method misses; for an exact method that never misses, how\n"
-        "               many instances of which sizes it tried\n"
+        "--hunt [METHOD]  search for an instance on which METHOD (a name, or a row\n"
+        "               number from 1; without it, every method in turn) does not\n"
+        "               reach the reference: every instance in order of size, then\n"
+        "               random ones, a random find shrunk as long as it still\n"
+        "               misses. A find of the order is the smallest of the order; a\n"
+        "               random one is only as small as no single shrinking step\n"
+        "               makes it. It prints the instance, its table and how far the\n"
+        "               method misses; for a method that never misses, how many\n"
+        "               instances of which sizes it tried and how far the order was\n"
+        "               searched\n"
         "--budget S     seconds of processor time the search of each method may\n"
         "               take (default 10; shrinking a find may take as much again;\n"
         "               time spent stopped does not count)\n"

@@ -84,14 +84,19 @@ class MethodHunt {
 
    private:
     // Tries the candidates made, in order; true when one missed (kept as
-    // the find).
-    bool tryMade() {
+    // the find). Returns the count tried in tried, and whether every one
+    // made was tried, none left out as not run, in all.
+    bool tryMade(long& tried, bool& all) {
         std::vector<std::string> texts = admit(space_, seen_);
         std::string results = runCandidates(space_, k_, texts.size(), timeout_, budget_);
+        all = results.size() == texts.size();
+        tried = 0;
         for (size_t c = 0; c < results.size(); c++) {
             if (results[c] == NOT_RUN) {
+                all = false;
                 continue;
             }
+            tried++;
             find_.tally.add(space_.size(c));
             if (results[c] == MISSED) {
                 find_.found = true;
@@ -103,11 +108,26 @@ class MethodHunt {
         return false;
     }
 
+    bool tryMade() {
+        long tried = 0;
+        bool all = false;
+        return tryMade(tried, all);
+    }
+
+    // Level by level; the levels searched are those, from the first on,
+    // whose every instance was tried without a miss.
     void enumerate() {
         bool more = true;
+        bool whole = true;
         for (int level = 0; more && !find_.found && !budget_.over(); level++) {
             more = space_.makeLevel(level);
-            tryMade();
+            long tried = 0;
+            bool all = false;
+            whole = !tryMade(tried, all) && all && whole;
+            if (whole) {
+                find_.levels++;
+                find_.everyLevel = !more;
+            }
             progress(label_, find_.tally.total, "enumeration");
         }
     }
@@ -124,7 +144,10 @@ class MethodHunt {
             }
             made += list;
             find_.random = true;
-            tryMade();
+            long tried = 0;
+            bool all = false;
+            tryMade(tried, all);
+            find_.randomTried += tried;
             progress(label_, find_.tally.total, "random instances");
         }
     }

@@ -43,7 +43,10 @@ struct Find {
     bool random = false;  // not by the enumeration
     std::string text;     // the instance, in the file format
     int shrinkSteps = 0;
-    bool minimal = true;  // false when the budget ended the shrinking
+    bool minimal = true;      // false when the budget ended the shrinking
+    int levels = 0;           // the enumeration's levels searched whole, from the first
+    bool everyLevel = false;  // the enumeration searched to its end
+    long randomTried = 0;     // random instances tried
     Tally tally;
     double seconds = 0;  // the processor time the hunt took, shrinking included
 };
