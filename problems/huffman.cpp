@@ -116,7 +116,7 @@ compare::Outcome judge(long long bits, long long reference, size_t bytes, bool e
         outcome.agrees = false;
     } else {
         outcome.verdict = compare::counted(bits - reference, "bit", "bits") + " more (" +
-                          std::to_string(100 * bits / reference) + "% of the optimum)";
+                          compare::percentOf(bits, reference) + " of the optimum)";
         outcome.agrees = false;
     }
     return outcome;

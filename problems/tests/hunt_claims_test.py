@@ -14,21 +14,16 @@ Usage: hunt_claims_test.py CASE COMPARE_BIN_DIR
 """
 
 import itertools
+import os
 import re
 import subprocess
 import sys
 
 CASE, BIN = sys.argv[1], sys.argv[2]
-
-
-def fail(message):
-    print("FAILED: " + message)
-    sys.exit(1)
-
-
-def expect(condition, message):
-    if not condition:
-        fail(message)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                                "tests"))
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from processes import expect  # noqa: E402
 
 
 def tool(problem):
