@@ -118,13 +118,12 @@ class MethodHunt {
     // whose every instance was tried without a miss.
     void enumerate() {
         bool more = true;
-        bool whole = true;
         for (int level = 0; more && !find_.found && !budget_.over(); level++) {
             more = space_.makeLevel(level);
             long tried = 0;
             bool all = false;
-            whole = !tryMade(tried, all) && all && whole;
-            if (whole) {
+            // Searched while every level before it was.
+            if (!tryMade(tried, all) && all && find_.levels == level) {
                 find_.levels++;
                 find_.everyLevel = !more;
             }
