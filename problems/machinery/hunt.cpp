@@ -99,7 +99,7 @@ void writeFile(const std::string& path, const std::string& text) {
 
 // What the enumeration searched whole, in the plan's words: "every
 // instance of n + m up to 8 (n values, the largest number m)".
-std::string enumerated(const HuntSpace& space, const Find& find) {
+std::string enumeratedText(const HuntSpace& space, const Find& find) {
     std::string covered = space.covered(find.levels);
     if (covered.empty()) {
         covered = find.levels == 0 ? "not one level of the order"
@@ -109,11 +109,11 @@ std::string enumerated(const HuntSpace& space, const Find& find) {
 }
 
 // How far the order was searched, for a hunt that found nothing.
-std::string searched(const HuntSpace& space, const Find& find) {
+std::string searchedText(const HuntSpace& space, const Find& find) {
     std::string random = find.randomTried > 0
                              ? ", then " + counted(find.randomTried, "random one", "random ones")
                              : "";
-    return "searched " + enumerated(space, find) + random;
+    return "searched " + enumeratedText(space, find) + random;
 }
 
 // How the find came about, for its line. Only a find of the enumeration,
@@ -131,7 +131,7 @@ std::string howFound(const HuntSpace& space, const Find& find, bool shrinking) {
     }
     if (find.random && !shrinking) {
         how += "; it may not be the smallest: the enumeration before it searched " +
-               enumerated(space, find);
+               enumeratedText(space, find);
     }
     return (shrinking     ? "the instance given"
             : find.random ? "a random one"
@@ -186,7 +186,7 @@ int reportFind(const Problem& problem, const HuntSpace& space, const Method& met
     if (!find.found) {
         printf("no instance found%s: tried %s (%s); %s%s\n", timeText,
                counted(find.tally.total, "instance", "instances").c_str(),
-               find.tally.text().c_str(), searched(space, find).c_str(),
+               find.tally.text().c_str(), searchedText(space, find).c_str(),
                method.exact ? "; the method agrees with the reference on all of them" : "");
         checkOutput();
         return ALL_AGREE;

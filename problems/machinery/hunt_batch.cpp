@@ -26,24 +26,24 @@ namespace {
 // The method's processor time on one candidate, in ticks of the profiling
 // timer, an eighth of the limit each: the ninth tick since its run began
 // ends the child, after at least eight whole ticks, the limit.
-constexpr int TICKS = 8;
-volatile sig_atomic_t methodRuns = 0;  // 1 while the method runs
-volatile sig_atomic_t ticks = 0;       // ticks since its run began
+constexpr int LIMIT_TICKS = 8;
+volatile sig_atomic_t methodRunning = 0;  // 1 while the method runs
+volatile sig_atomic_t ticksOfRun = 0;     // ticks since its run began
 
-void onTick(int) {
-    if (methodRuns != 0 && ++ticks > TICKS) {
+void onProfilingTick(int) {
+    if (methodRunning != 0 && ++ticksOfRun > LIMIT_TICKS) {
         signal(SIGPROF, SIG_DFL);
         raise(SIGPROF);
     }
 }
 
-void startTicks(double limit) {
+void startProfilingTicks(double limit) {
     struct sigaction tick = {};
-    tick.sa_handler = onTick;
+    tick.sa_handler = onProfilingTick;
     tick.sa_flags = SA_RESTART;
     sigemptyset(&tick.sa_mask);
     sigaction(SIGPROF, &tick, nullptr);
-    double each = limit / TICKS;
+    double each = limit / LIMIT_TICKS;
     itimerval timer = {};
     timer.it_interval.tv_sec = static_cast<time_t>(each);
     timer.it_interval.tv_usec =
@@ -79,10 +79,10 @@ char tryCandidate(const HuntSpace& space, size_t k, size_t candidate) {
     if (!method.notRun.empty()) {
         return NOT_RUN;
     }
-    ticks = 0;
-    methodRuns = 1;
+    ticksOfRun = 0;
+    methodRunning = 1;
     bool agrees = method.run().agrees;
-    methodRuns = 0;
+    methodRunning = 0;
     return agrees ? REACHED : MISSED;
 }
 
@@ -99,7 +99,7 @@ char tryCandidate(const HuntSpace& space, size_t k, size_t candidate) {
         dup2(devNull, STDERR_FILENO);
         close(devNull);
     }
-    startTicks(limit);
+    startProfilingTicks(limit);
     for (size_t c = 0; c < count; c++) {
         char result = tryCandidate(space, k, c);
         results[c] = result;
