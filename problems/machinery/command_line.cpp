@@ -121,7 +121,8 @@ const Option OPTIONS[] = {
          }
          for (const std::string& part : line.hunt.keep) {
              if (part == value) {
-                 refuseCommandLine(std::string("--keep ") + value + " is given twice: give it once");
+                 refuseCommandLine(std::string("--keep ") + value +
+                                   " is given twice: give it once");
              }
          }
          line.hunt.keep.push_back(value);
