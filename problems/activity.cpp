@@ -362,6 +362,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
         return compare::counted(static_cast<long long>(instance.start.size()), "activity",
                                 "activities");
     };
+    hunt.covered = [](int levels) { return compare::coveredUpToSum(levels, "activities"); };
     return hunt;
 }
 

@@ -403,6 +403,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.boxes.size()), "box", "boxes");
     };
+    hunt.covered = [](int levels) { return compare::coveredUpToSum(levels, "boxes"); };
     return hunt;
 }
 

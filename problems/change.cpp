@@ -381,6 +381,14 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.notes.size()), "note", "notes");
     };
+    hunt.covered = [=](int levels) {
+        if (notesHeld) {
+            return amountHeld ? std::string("the amount given")
+                              : "every amount up to " + std::to_string(levels * 1000 - 1);
+        }
+        return amountHeld ? "every set of notes up to " + std::to_string(levels)
+                          : "every amount and set of notes up to " + std::to_string(levels);
+    };
     return hunt;
 }
 

@@ -116,7 +116,7 @@ compare::Outcome judge(long long bits, long long reference, size_t bytes, bool e
         outcome.agrees = false;
     } else {
         outcome.verdict = compare::counted(bits - reference, "bit", "bits") + " more (" +
-                          std::to_string(100 * bits / reference) + "% of the optimum)";
+                          compare::percentOf(bits, reference) + " of the optimum)";
         outcome.agrees = false;
     }
     return outcome;
@@ -410,6 +410,10 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     };
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.text.size()), "byte", "bytes");
+    };
+    hunt.covered = [=](int levels) {
+        return "every text of 2 to " + std::to_string(levels + 1) + " bytes over an alphabet of " +
+               std::to_string(alphabet.size());
     };
     return hunt;
 }

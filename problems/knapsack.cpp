@@ -163,9 +163,9 @@ compare::Outcome judge(const Instance& instance, int reference, int value,
         outcome.verdict = "differs: the optimum is " + std::to_string(reference);
         outcome.agrees = false;
     } else {
-        int percent = reference == 0 ? 100 : static_cast<int>(100LL * value / reference);
-        outcome.verdict = "short by " + std::to_string(reference - value) + " (" +
-                          std::to_string(percent) + "% of " + std::to_string(reference) + ")";
+        std::string percent = reference == 0 ? "100%" : compare::percentOf(value, reference);
+        outcome.verdict = "short by " + std::to_string(reference - value) + " (" + percent +
+                          " of " + std::to_string(reference) + ")";
         outcome.agrees = false;
     }
     return outcome;
@@ -267,7 +267,7 @@ compare::Outcome runBestFirst(const Instance& instance, int reference) {
     if (dropped > 0) {
         outcome.work += ", " + std::to_string(dropped) + " dropped by the full heap";
         std::string note = "its heap of " + std::to_string(best_first::MAX_SIZE) + " dropped " +
-                           std::to_string(dropped) + " nodes";
+                           compare::counted(dropped, "node", "nodes");
         outcome.verdict +=
             outcome.agrees ? " (though " + note + ")" : " (" + note + ", so it may fall short)";
     }
@@ -924,6 +924,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.weights.size()), "item", "items");
     };
+    hunt.covered = [](int levels) { return compare::coveredUpToSum(levels, "items"); };
     return hunt;
 }
 

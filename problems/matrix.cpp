@@ -421,6 +421,12 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
         return smaller;
     };
     hunt.size = [](const Instance& instance) { return "order " + std::to_string(instance.n); };
+    hunt.covered = [](int levels) {
+        std::string ones = "every pair of 1 x 1 matrices with entries from -" +
+                           std::to_string(levels < 4 ? levels : 4) + " to " +
+                           std::to_string(levels < 4 ? levels : 4);
+        return levels < 5 ? ones : ones + ", and of 2 x 2 matrices with entries from -1 to 1";
+    };
     return hunt;
 }
 

@@ -400,11 +400,16 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     const bool firstHeld = compare::held(keep, "first");
     compare::HuntPlan<Instance> hunt;
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
+        if (firstHeld) {
+            // The first factor given, every second one of level + 1 digits.
+            for (const std::string& y : numbersOf(level + 1)) {
+                out.push_back({given.x, y});
+            }
+            return level + 1 < ENUMERATED_DIGITS;
+        }
         const int total = level + 2;
-        for (int a = firstHeld ? total - 1 : 1; a < total; a++) {
-            std::vector<std::string> xs =
-                firstHeld ? std::vector<std::string>{given.x} : numbersOf(a);
-            for (const std::string& x : xs) {
+        for (int a = 1; a < total; a++) {
+            for (const std::string& x : numbersOf(a)) {
                 for (const std::string& y : numbersOf(total - a)) {
                     out.push_back({x, y});
                 }
@@ -454,6 +459,10 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
                                     static_cast<long long>(instance.y.size()),
                                 "digit", "digits") +
                " in all";
+    };
+    hunt.covered = [=](int levels) {
+        return firstHeld ? "every second factor of 1 to " + std::to_string(levels) + " digits"
+                         : "every product of 2 to " + std::to_string(levels + 1) + " digits in all";
     };
     return hunt;
 }

@@ -420,6 +420,7 @@ compare::HuntPlan<int> huntPlan(const int&, const std::vector<std::string>&) {
         return n > 1 ? std::vector<int>{n - 1} : std::vector<int>{};
     };
     hunt.size = [](const int& n) { return "a board of " + std::to_string(n); };
+    hunt.covered = [](int levels) { return "every board from 1 to " + std::to_string(levels); };
     return hunt;
 }
 

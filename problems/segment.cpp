@@ -169,7 +169,7 @@ compare::Outcome judge(const Instance& instance, const Segments& segments, long 
         outcome.agrees = false;
     } else {
         outcome.verdict = compare::counted(bits - reference, "bit", "bits") + " more (" +
-                          std::to_string(100 * bits / reference) + "% of the optimum)";
+                          compare::percentOf(bits, reference) + " of the optimum)";
         outcome.agrees = false;
     }
     return outcome;
@@ -442,6 +442,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.p.size()), "value", "values");
     };
+    hunt.covered = [](int levels) { return compare::coveredUpToSum(levels, "values"); };
     return hunt;
 }
 

@@ -504,6 +504,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.values.size()), "value", "values");
     };
+    hunt.covered = [](int levels) { return compare::coveredUpToSum(levels, "values"); };
     return hunt;
 }
 

@@ -329,6 +329,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
     hunt.size = [](const Instance& instance) {
         return compare::counted(instance.n, "city", "cities");
     };
+    hunt.covered = [](int levels) { return compare::coveredUpToSum(levels, "cities"); };
     return hunt;
 }
 

@@ -126,6 +126,12 @@ const Option OPTIONS[] = {
          if (value == nullptr || *value == '\0' || *value == '-') {
              refuseCommandLine("--keep needs the part of the instance to hold");
          }
+         for (const std::string& part : line.hunt.keep) {
+             if (part == value) {
+                 refuseCommandLine(std::string("--keep ") + value +
+                                   " is given twice: give it once");
+             }
+         }
          line.hunt.keep.push_back(value);
      }},
     {"--shrink", Takes::Nothing, HUNT, false,

@@ -2,8 +2,8 @@
 
 #include "machinery/hunt.h"
 
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -79,6 +79,17 @@ std::vector<size_t> chosenMethods(const std::vector<Method>& methods, const Hunt
     return chosen;
 }
 
+// A --save path that cannot be written is refused before the hunt, not
+// after it, as --html's is.
+void checkSavePath(const std::string& path) {
+    std::string reason = path.empty() ? "" : cannotWrite(path);
+    if (!reason.empty()) {
+        fprintf(stderr, "%s: --save %s: cannot write the instance: %s\n", toolName().c_str(),
+                path.c_str(), reason.c_str());
+        exit(BAD_INSTANCE);
+    }
+}
+
 void writeFile(const std::string& path, const std::string& text) {
     std::string reason = replaceFile(path, text);
     if (!reason.empty()) {
@@ -86,13 +97,42 @@ void writeFile(const std::string& path, const std::string& text) {
     }
 }
 
-// How the find came about, for its line.
-std::string howFound(const Find& find, bool shrinking) {
+// What the enumeration searched whole, in the plan's words: "every
+// instance of n + m up to 8 (n values, the largest number m)".
+std::string enumeratedText(const HuntSpace& space, const Find& find) {
+    std::string covered = space.covered(find.levels);
+    if (covered.empty()) {
+        covered = find.levels == 0 ? "not one level of the order"
+                                   : "the order's first " + counted(find.levels, "level", "levels");
+    }
+    return find.everyLevel ? covered + ", all that the enumeration holds" : covered;
+}
+
+// How far the order was searched, for a hunt that found nothing.
+std::string searchedText(const HuntSpace& space, const Find& find) {
+    std::string random = find.randomTried > 0
+                             ? ", then " + counted(find.randomTried, "random one", "random ones")
+                             : "";
+    return "searched " + enumeratedText(space, find) + random;
+}
+
+// How the find came about, for its line. Only a find of the enumeration,
+// with every instance before it in the order tried, is the smallest of
+// the order; a random find shrunk is a local minimum, no more.
+std::string howFound(const HuntSpace& space, const Find& find, bool shrinking) {
     std::string shrunk = ", shrunk in " + counted(find.shrinkSteps, "step", "steps");
-    std::string how = !find.minimal ? shrunk + " before the budget ended: it may not be minimal"
-                      : !find.random && find.shrinkSteps == 0
-                          ? " (no instance before it in that order misses)"
-                          : shrunk + ": no single shrinking step gives one that still misses";
+    std::string how;
+    if (!find.minimal) {
+        how = shrunk + " before the budget ended: it may not be minimal";
+    } else if (!find.random && find.shrinkSteps == 0) {
+        how = " (no instance before it in that order misses: the smallest of the order)";
+    } else {
+        how = shrunk + ": no single shrinking step gives one that still misses";
+    }
+    if (find.random && !shrinking) {
+        how += "; it may not be the smallest: the enumeration before it searched " +
+               enumeratedText(space, find);
+    }
     return (shrinking     ? "the instance given"
             : find.random ? "a random one"
                           : "by the enumeration in order of size") +
@@ -117,7 +157,7 @@ int printFindTable(const HuntSpace& space, const Find& find, size_t k, const Run
 
 // What the hunt of one method found; returns its exit status.
 int reportFind(const Problem& problem, const HuntSpace& space, const Method& method, size_t k,
-               const Find& find, double took, const HuntOptions& hunt, const RunOptions& run) {
+               const Find& find, const HuntOptions& hunt, const RunOptions& run) {
     std::string kept;
     for (const std::string& part : hunt.keep) {
         addName(kept, part);
@@ -127,7 +167,15 @@ int reportFind(const Problem& problem, const HuntSpace& space, const Method& met
            kept.empty() ? "" : (", holding " + kept + " of the given instance").c_str());
     char timeText[64] = "";
     if (run.showTimes) {
-        snprintf(timeText, sizeof timeText, " in %.1f s", took);
+        snprintf(timeText, sizeof timeText, " in %.1f s", find.seconds);
+    }
+    if (!find.found && find.tally.total == 0) {
+        printf(
+            "no instance tried%s: the budget ended before the first one ran; give a larger "
+            "--budget\n",
+            timeText);
+        checkOutput();
+        return OUT_OF_TIME;
     }
     if (!find.found && hunt.shrink) {
         printf("the instance given does not make %s miss: nothing to shrink\n",
@@ -136,16 +184,16 @@ int reportFind(const Problem& problem, const HuntSpace& space, const Method& met
         return ALL_AGREE;
     }
     if (!find.found) {
-        printf("no instance found%s: tried %s (%s)%s\n", timeText,
+        printf("no instance found%s: tried %s (%s); %s%s\n", timeText,
                counted(find.tally.total, "instance", "instances").c_str(),
-               find.tally.total == 0 ? "none" : find.tally.text().c_str(),
+               find.tally.text().c_str(), searchedText(space, find).c_str(),
                method.exact ? "; the method agrees with the reference on all of them" : "");
         checkOutput();
         return ALL_AGREE;
     }
     printf("found%s after %s (%s), %s\n", timeText,
            counted(find.tally.total, "instance", "instances").c_str(), find.tally.text().c_str(),
-           howFound(find, hunt.shrink).c_str());
+           howFound(space, find, hunt.shrink).c_str());
     printf("\nthe instance (./compare %s FILE reads it):\n%s%s\n", problem.name, find.text.c_str(),
            !find.text.empty() && find.text.back() == '\n' ? "" : "\n(no line end)\n");
     if (!hunt.save.empty()) {
@@ -162,23 +210,21 @@ int runHunt(const Tool& tool, const Subject& given, const HuntOptions& hunt,
             const RunOptions& run) {
     killChildOnSignals();
     checkParts(tool.problem, hunt.keep);
+    checkSavePath(hunt.save);
     std::vector<Method> methods = exampleMethods(tool);
     std::vector<size_t> chosen = chosenMethods(methods, hunt);
     std::unique_ptr<HuntSpace> space = given.huntSpace(hunt.keep);
     int status = ALL_AGREE;
-    double budget = hunt.budget / static_cast<double>(chosen.size());
     for (size_t n = 0; n < chosen.size(); n++) {
         size_t k = chosen[n];
         const Method& method = methods[k];
         std::string label = method.name + " (" + method.how + ")";
-        using Clock = std::chrono::steady_clock;
-        Clock::time_point start = Clock::now();
-        Find find = huntMethod(*space, k, label, hunt, run.timeout, budget);
-        double took = std::chrono::duration<double>(Clock::now() - start).count();
+        // Each method gets the whole budget.
+        Find find = huntMethod(*space, k, label, hunt, run.timeout, hunt.budget);
         if (n > 0) {
             printf("\n\n");
         }
-        int found = reportFind(tool.problem, *space, method, k, find, took, hunt, run);
+        int found = reportFind(tool.problem, *space, method, k, find, hunt, run);
         status = found > status ? found : status;
     }
     return status;

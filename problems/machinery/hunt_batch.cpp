@@ -1,4 +1,4 @@
-// Running one method on the hunt's candidates in batches (hunt_batch.h).
+// Running one method on the hunt's candidates (hunt_batch.h).
 
 #include "machinery/hunt_batch.h"
 
@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,116 +23,170 @@ namespace compare {
 
 namespace {
 
-constexpr size_t BATCH = 256;
+// The method's processor time on one candidate, in ticks of the profiling
+// timer, an eighth of the limit each: the ninth tick since its run began
+// ends the child, after at least eight whole ticks, the limit.
+constexpr int LIMIT_TICKS = 8;
+volatile sig_atomic_t methodRunning = 0;  // 1 while the method runs
+volatile sig_atomic_t ticksOfRun = 0;     // ticks since its run began
 
-// Sets the profiling timer that ends the child after limit seconds of
-// processor time (0: off).
-void profilingTimer(double limit) {
+void onProfilingTick(int) {
+    if (methodRunning != 0 && ++ticksOfRun > LIMIT_TICKS) {
+        signal(SIGPROF, SIG_DFL);
+        raise(SIGPROF);
+    }
+}
+
+void startProfilingTicks(double limit) {
+    struct sigaction tick = {};
+    tick.sa_handler = onProfilingTick;
+    tick.sa_flags = SA_RESTART;
+    sigemptyset(&tick.sa_mask);
+    sigaction(SIGPROF, &tick, nullptr);
+    double each = limit / LIMIT_TICKS;
     itimerval timer = {};
-    timer.it_value.tv_sec = static_cast<time_t>(limit);
-    timer.it_value.tv_usec =
-        static_cast<suseconds_t>((limit - static_cast<double>(timer.it_value.tv_sec)) * 1e6);
+    timer.it_interval.tv_sec = static_cast<time_t>(each);
+    timer.it_interval.tv_usec =
+        static_cast<suseconds_t>((each - static_cast<double>(timer.it_interval.tv_sec)) * 1e6);
+    if (timer.it_interval.tv_sec == 0 && timer.it_interval.tv_usec == 0) {
+        timer.it_interval.tv_usec = 1;
+    }
+    timer.it_value = timer.it_interval;
     setitimer(ITIMER_PROF, &timer, nullptr);
 }
 
-// Method k on one candidate, its printing into the emptied scratch file.
-char tryCandidate(const HuntSpace& space, size_t k, size_t candidate, double limit) {
-    fflush(stdout);
-    if (ftruncate(STDOUT_FILENO, 0) != 0 || lseek(STDOUT_FILENO, 0, SEEK_SET) != 0) {
+// What the methods printed is read back whole by each that reads it, from
+// where it stood before: the scratch file is emptied once it holds more
+// than this, not for every candidate.
+constexpr off_t SCRATCH_KEPT = 16 << 10;
+
+void emptyScratchWhenLong() {
+    if (fflush(stdout) != 0) {
         _exit(120);
     }
+    if (ftello(stdout) > SCRATCH_KEPT) {
+        if (ftruncate(STDOUT_FILENO, 0) != 0 || fseeko(stdout, 0, SEEK_SET) != 0) {
+            _exit(120);
+        }
+    }
+}
+
+// Method k on one candidate.
+char tryCandidate(const HuntSpace& space, size_t k, size_t candidate) {
+    emptyScratchWhenLong();
     Methods methods = space.methods(candidate);
     const Method& method = methods.list[k];
     if (!method.notRun.empty()) {
         return NOT_RUN;
     }
-    profilingTimer(limit);
-    char result = method.run().agrees ? REACHED : MISSED;
-    profilingTimer(0);
-    return result;
+    ticksOfRun = 0;
+    methodRunning = 1;
+    bool agrees = method.run().agrees;
+    methodRunning = 0;
+    return agrees ? REACHED : MISSED;
 }
 
-// In the child: runs method k on the candidates from first to end and
-// writes a result byte for each. A crash or the profiling timer ends the
-// child on the candidate it was running.
-[[noreturn]] void runBatch(const HuntSpace& space, size_t k, size_t first, size_t end, int resultFd,
-                           double limit) {
+// In the child: runs method k on the candidates in order, up to its first
+// miss, and puts each one's result in results (shared with the parent). A
+// crash or the profiling timer ends the child on the candidate it was
+// running, whose result stays 0.
+[[noreturn]] void runFrom(const HuntSpace& space, size_t k, size_t count, volatile char* results,
+                          int pipeFd, double limit) {
     prepareChild(-1);
-    scratchOutput(resultFd);
+    scratchOutput(pipeFd);
     int devNull = open("/dev/null", O_WRONLY);
     if (devNull >= 0) {
         dup2(devNull, STDERR_FILENO);
         close(devNull);
     }
-    signal(SIGPROF, SIG_DFL);
-    for (size_t c = first; c < end; c++) {
-        char result = tryCandidate(space, k, c, limit);
-        if (!writeAll(resultFd, &result, 1)) {
-            _exit(121);
+    startProfilingTicks(limit);
+    for (size_t c = 0; c < count; c++) {
+        char result = tryCandidate(space, k, c);
+        results[c] = result;
+        if (result == MISSED) {
+            break;
         }
     }
     _exit(0);
 }
 
-// Reads the batch's results until the child's pipe closes; false when the
-// deadline came first and the child was stopped.
-bool readResults(pid_t child, int fd, std::chrono::steady_clock::time_point deadline,
-                 std::string& results) {
-    char bytes[BATCH];
+// Waits for the child to end (its end of the pipe closes with it); false
+// when the budget was spent first and the child was stopped.
+bool waitInBudget(pid_t child, int fd, const HuntBudget& budget) {
+    char byte = 0;
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        deadline - std::chrono::steady_clock::now())
-                        .count();
+        double left = budget.left();
         if (left <= 0) {
             kill(child, SIGKILL);
             return false;
         }
+        // The budget is processor time: a wait of that much wall-clock
+        // time, at most, before it is read again.
         pollfd ready = {fd, POLLIN, 0};
-        if (poll(&ready, 1, static_cast<int>(left < 1000 ? left : 1000)) <= 0) {
+        if (poll(&ready, 1, left < 0.25 ? static_cast<int>(left * 1000) + 1 : 250) <= 0) {
             continue;
         }
-        ssize_t got = read(fd, bytes, sizeof bytes);
+        ssize_t got = read(fd, &byte, 1);
         if (got < 0 && errno == EINTR) {
             continue;
         }
         if (got <= 0) {
             return true;
         }
-        results.append(bytes, static_cast<size_t>(got));
     }
+}
+
+// The child's run; returns whether it ended in the budget, and whether it
+// ended cleanly (not on a crash or the profiling timer).
+bool runChildFrom(const HuntSpace& space, size_t k, size_t count, volatile char* results,
+                  double limit, HuntBudget& budget, bool& clean) {
+    int pipeFds[2];
+    makePipe(pipeFds, "the hunt's child");
+    pid_t child = startChild("the hunt's child process");
+    if (child == 0) {
+        close(pipeFds[0]);
+        runFrom(space, k, count, results, pipeFds[1], limit);
+    }
+    close(pipeFds[1]);
+    budget.watch(child);
+    bool inBudget = waitInBudget(child, pipeFds[0], budget);
+    close(pipeFds[0]);
+    int status = waitChild(child);
+    budget.forget();
+    if (!inBudget) {
+        return false;
+    }
+    clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!clean && WIFEXITED(status) && WEXITSTATUS(status) == 120) {
+        toolFailure("cannot use a temporary file in " + temporaryFolder() +
+                    " for the methods' printing");
+    }
+    return true;
 }
 
 }  // namespace
 
-std::string runBatches(const HuntSpace& space, size_t k, size_t count, double limit,
-                       std::chrono::steady_clock::time_point deadline) {
+std::string runCandidates(const HuntSpace& space, size_t k, size_t count, double limit,
+                          HuntBudget& budget) {
     std::string results;
-    while (results.size() < count && std::chrono::steady_clock::now() < deadline) {
-        size_t first = results.size();
-        size_t end = first + BATCH < count ? first + BATCH : count;
-        int pipeFds[2];
-        makePipe(pipeFds, "the hunt's child");
-        pid_t child = startChild("the hunt's child process");
-        if (child == 0) {
-            close(pipeFds[0]);
-            runBatch(space, k, first, end, pipeFds[1], limit);
-        }
-        close(pipeFds[1]);
-        bool inTime = readResults(child, pipeFds[0], deadline, results);
-        close(pipeFds[0]);
-        int status = waitChild(child);
-        if (!inTime) {
-            break;
-        }
-        bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (!clean && WIFEXITED(status) && WEXITSTATUS(status) == 120) {
-            toolFailure("cannot use a temporary file in " + temporaryFolder() +
-                        " for the methods' printing");
-        }
-        if (!clean && results.size() - first < end - first) {
-            results += static_cast<char>(MISSED);  // the candidate that ended the child
-        }
+    if (count == 0 || budget.over()) {
+        return results;
     }
+    void* shared = mmap(nullptr, count, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        toolFailure("cannot share memory with the hunt's child process");
+    }
+    volatile char* marks = static_cast<volatile char*>(shared);
+    bool clean = false;
+    bool inBudget = runChildFrom(space, k, count, marks, limit, budget, clean);
+    while (results.size() < count && marks[results.size()] != 0) {
+        results += marks[results.size()];
+    }
+    bool missed = !results.empty() && results.back() == MISSED;
+    if (inBudget && !clean && !missed && results.size() < count) {
+        results += static_cast<char>(MISSED);  // the candidate that ended the child
+    }
+    munmap(shared, count);
     return results;
 }
 

@@ -1,20 +1,25 @@
-// Running one method on the hunt's candidates, in batches, each batch in a
-// forked child of this build.
+// Running one method on the hunt's candidates, in order, in a forked child
+// of this build, up to the first that misses.
 //
-// Method: a method that crashes or loops ends the child (each candidate
-// gets the processor-time limit of --timeout, through a profiling timer,
-// for the method's run, not for the reference); the candidate it was on
-// counts as a miss, and the next batch starts after it. At the deadline
-// the child is stopped, and the candidate it was on counts as not tried.
+// Method: the child runs the candidates one after another and puts each
+// one's result in memory it shares with the parent, which waits for it to
+// end. A method that crashes or loops ends the child (each candidate gets
+// the processor-time limit of --timeout for the method's run, not for the
+// reference: a profiling timer ticks at an eighth of it, and the ninth
+// tick of one run ends the child); the candidate it was on counts as a
+// miss. When the budget is spent the child is stopped, and the candidate
+// it was on counts as not tried. What the methods print goes to a scratch
+// file, emptied only once it has grown.
 //
-// Cost: a fork per batch of at most 256 candidates.
+// Cost: a fork per call, and per candidate the reference and one run of
+// the method, with no system call of its own.
 
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 
+#include "machinery/hunt_budget.h"
 #include "machinery/hunt_space.h"
 
 namespace compare {
@@ -22,9 +27,10 @@ namespace compare {
 // What a candidate gave.
 enum HuntResult : char { REACHED = 'r', MISSED = 'm', NOT_RUN = 'n' };
 
-// Runs method k on the first count candidates read; returns a result for
-// each, or fewer when the deadline passed first.
-std::string runBatches(const HuntSpace& space, size_t k, size_t count, double limit,
-                       std::chrono::steady_clock::time_point deadline);
+// Runs method k on the first count candidates read, in order, up to the
+// first miss; returns a result for each candidate run, up to and with
+// that miss, or fewer when the budget was spent first.
+std::string runCandidates(const HuntSpace& space, size_t k, size_t count, double limit,
+                          HuntBudget& budget);
 
 }  // namespace compare

@@ -2,6 +2,8 @@
 
 #include "machinery/hunt_plan.h"
 
+#include <string>
+
 namespace compare {
 
 Level levelAt(int level) {
@@ -15,6 +17,20 @@ Level levelAt(int level) {
         }
     }
     return at;
+}
+
+std::string coveredUpToSum(int levels, const std::string& parts) {
+    // The sum n + m = s has s - 1 levels, so the sums up to s take
+    // (s - 1) s / 2 of them.
+    int sum = 1;
+    while (sum * (sum + 1) / 2 <= levels) {
+        sum++;
+    }
+    if (sum < 2) {
+        return "";
+    }
+    return "every instance of n + m up to " + std::to_string(sum) + " (n " + parts +
+           ", the largest number m)";
 }
 
 void everyList(int n, int low, int high,

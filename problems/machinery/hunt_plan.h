@@ -47,6 +47,11 @@ struct Level {
 
 Level levelAt(int level);
 
+// What the first levels of levelAt cover, all of them: "every instance of
+// n + m up to 7 (n items, the largest number m)", with parts naming n;
+// empty while no n + m is complete.
+std::string coveredUpToSum(int levels, const std::string& parts);
+
 // Every list of n numbers from low to high, in lexicographic order, to
 // visit.
 void everyList(int n, int low, int high, const std::function<void(const std::vector<int>&)>& visit);
@@ -101,6 +106,10 @@ struct HuntPlan {
     std::function<std::vector<Instance>(const Instance&)> shrinks;
     // The size of an instance, for the count of what was tried ("3 items").
     std::function<std::string(const Instance&)> size;
+    // What the enumeration's first levels hold, every one of them tried
+    // ("every instance of up to 3 notes"), for the hunt's report of how
+    // far the order was searched; empty when they hold no whole size.
+    std::function<std::string(int levels)> covered;
 };
 
 }  // namespace compare

@@ -2,14 +2,14 @@
 
 #include "machinery/hunt_search.h"
 
-#include <chrono>
 #include <cstdio>
-#include <set>
+#include <unordered_set>
 
 #include <unistd.h>
 
 #include "machinery/failure.h"
 #include "machinery/hunt_batch.h"
+#include "machinery/hunt_budget.h"
 #include "machinery/hunt_plan.h"
 #include "machinery/reader.h"
 #include "machinery/words.h"
@@ -18,9 +18,8 @@ namespace compare {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr size_t MAX_SEEN = 200000;
+constexpr long RANDOM_LIST = 4096;
 
 void progress(const std::string& method, long tried, const std::string& phase) {
     if (isatty(STDERR_FILENO) != 0) {
@@ -40,15 +39,15 @@ void endProgress() {
 // The candidates made, as ./compare would read them: written, read back;
 // refused ones, repeats and the ones already seen are left out. Returns
 // the texts of those read, in the order of the space's list read.
-std::vector<std::string> admit(HuntSpace& space, std::set<std::string>& seen) {
+std::vector<std::string> admit(HuntSpace& space, std::unordered_set<std::string>& seen) {
     std::vector<std::string> texts;
     space.clearRead();
     for (std::string& text : space.takeMade()) {
-        if (seen.count(text) != 0 || text.size() > MAX_INSTANCE_BYTES) {
+        if (text.size() > MAX_INSTANCE_BYTES) {
             continue;
         }
-        if (seen.size() < MAX_SEEN) {
-            seen.insert(text);
+        if (seen.size() < MAX_SEEN ? !seen.insert(text).second : seen.count(text) != 0) {
+            continue;
         }
         if (space.readBack(text)) {
             texts.push_back(std::move(text));
@@ -61,22 +60,14 @@ class MethodHunt {
    public:
     MethodHunt(HuntSpace& space, size_t k, const std::string& label, const HuntOptions& hunt,
                double timeout, double budget)
-        : space_(space),
-          k_(k),
-          label_(label),
-          hunt_(hunt),
-          timeout_(timeout),
-          start_(Clock::now()),
-          budget_(
-              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budget))),
-          deadline_(start_ + budget_) {}
+        : space_(space), k_(k), label_(label), hunt_(hunt), timeout_(timeout), budget_(budget) {}
 
     Find run() {
         if (hunt_.shrink) {
             find_.random = true;
             space_.makeGiven();
             if (!tryMade()) {
-                find_.tally = Tally();
+                endProgress();
                 return find_;
             }
         } else {
@@ -87,19 +78,25 @@ class MethodHunt {
             shrink();
         }
         endProgress();
+        find_.seconds = budget_.total();
         return find_;
     }
 
    private:
     // Tries the candidates made, in order; true when one missed (kept as
-    // the find).
-    bool tryMade() {
+    // the find). Returns the count tried in tried, and whether every one
+    // made was tried, none left out as not run, in all.
+    bool tryMade(long& tried, bool& all) {
         std::vector<std::string> texts = admit(space_, seen_);
-        std::string results = runBatches(space_, k_, texts.size(), timeout_, deadline_);
+        std::string results = runCandidates(space_, k_, texts.size(), timeout_, budget_);
+        all = results.size() == texts.size();
+        tried = 0;
         for (size_t c = 0; c < results.size(); c++) {
             if (results[c] == NOT_RUN) {
+                all = false;
                 continue;
             }
+            tried++;
             find_.tally.add(space_.size(c));
             if (results[c] == MISSED) {
                 find_.found = true;
@@ -111,44 +108,64 @@ class MethodHunt {
         return false;
     }
 
+    bool tryMade() {
+        long tried = 0;
+        bool all = false;
+        return tryMade(tried, all);
+    }
+
+    // Level by level; the levels searched are those, from the first on,
+    // whose every instance was tried without a miss.
     void enumerate() {
         bool more = true;
-        for (int level = 0; more && !find_.found && Clock::now() < deadline_; level++) {
+        for (int level = 0; more && !find_.found && !budget_.over(); level++) {
             more = space_.makeLevel(level);
-            tryMade();
+            long tried = 0;
+            bool all = false;
+            // Searched while every level before it was.
+            if (!tryMade(tried, all) && all && find_.levels == level) {
+                find_.levels++;
+                find_.everyLevel = !more;
+            }
             progress(label_, find_.tally.total, "enumeration");
         }
     }
 
+    // The random instances in lists of 64, then twice as many each time up
+    // to RANDOM_LIST, one child's run each.
     void tryRandom() {
         Random random(hunt_.seed);
-        for (long round = 0; space_.makesRandom() && !find_.found && Clock::now() < deadline_;
-             round += 64) {
-            for (long r = round; r < round + 64; r++) {
+        long made = 0;
+        for (long list = 64; space_.makesRandom() && !find_.found && !budget_.over();
+             list = list < RANDOM_LIST ? 2 * list : RANDOM_LIST) {
+            for (long r = made; r < made + list; r++) {
                 space_.makeRandom(random, r);
             }
+            made += list;
             find_.random = true;
-            tryMade();
+            long tried = 0;
+            bool all = false;
+            tryMade(tried, all);
+            find_.randomTried += tried;
             progress(label_, find_.tally.total, "random instances");
         }
     }
 
     // Shrinking may take the budget once more. Every shrink is tried, those
-    // met before too: a candidate after the first miss of a batch ran, but
-    // its result was not kept.
+    // met in an earlier step too.
     void shrink() {
-        deadline_ = Clock::now() + budget_;
+        budget_.renew();
         for (;;) {
             progress(label_, find_.tally.total,
                      "shrinking, step " + std::to_string(find_.shrinkSteps));
-            if (Clock::now() >= deadline_) {
+            if (budget_.over()) {
                 find_.minimal = false;
                 return;
             }
             space_.makeShrinks();
-            std::set<std::string> steps;
+            std::unordered_set<std::string> steps;
             std::vector<std::string> texts = admit(space_, steps);
-            std::string results = runBatches(space_, k_, texts.size(), timeout_, deadline_);
+            std::string results = runCandidates(space_, k_, texts.size(), timeout_, budget_);
             size_t hit = results.find(static_cast<char>(MISSED));
             if (hit == std::string::npos) {
                 if (results.size() < texts.size()) {
@@ -167,10 +184,8 @@ class MethodHunt {
     const std::string& label_;
     const HuntOptions& hunt_;
     double timeout_;
-    Clock::time_point start_;
-    Clock::duration budget_;
-    Clock::time_point deadline_;
-    std::set<std::string> seen_;
+    HuntBudget budget_;
+    std::unordered_set<std::string> seen_;
     Find find_;
 };
 

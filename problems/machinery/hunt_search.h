@@ -11,9 +11,9 @@
 // found depends on the seed only, never on how many fit in the budget, as
 // long as the budget reaches it.
 //
-// Cost: per candidate, the reference and one run of the method (in
-// batches, hunt_batch.h). The texts already tried are kept, at most 200000
-// of them, so the hunt's memory stays bounded.
+// Cost: per candidate, the reference and one run of the method (a child's
+// run of many, hunt_batch.h). The texts already tried are kept, at most
+// 200000 of them, so the hunt's memory stays bounded.
 
 #pragma once
 
@@ -43,12 +43,17 @@ struct Find {
     bool random = false;  // not by the enumeration
     std::string text;     // the instance, in the file format
     int shrinkSteps = 0;
-    bool minimal = true;  // false when the budget ended the shrinking
+    bool minimal = true;      // false when the budget ended the shrinking
+    int levels = 0;           // the enumeration's levels searched whole, from the first
+    bool everyLevel = false;  // the enumeration searched to its end
+    long randomTried = 0;     // random instances tried
     Tally tally;
+    double seconds = 0;  // the processor time the hunt took, shrinking included
 };
 
 // Searches for an instance on which method k (label names it in the
-// progress line) misses and shrinks it, within budget seconds; with
+// progress line) misses and shrinks it, within budget seconds of
+// processor time (hunt_budget.h) and as much again for shrinking; with
 // --shrink, shrinks the given instance (which must miss) instead.
 Find huntMethod(HuntSpace& space, size_t k, const std::string& label, const HuntOptions& hunt,
                 double timeout, double budget);

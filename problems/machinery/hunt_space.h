@@ -36,6 +36,10 @@ class HuntSpace {
     virtual std::string size(size_t candidate) const = 0;
     virtual Methods methods(size_t candidate) const = 0;
 
+    // What the enumeration's first levels hold, every one tried (the
+    // plan's words; empty when it has none for them).
+    virtual std::string covered(int levels) const = 0;
+
     // The find: a candidate read, kept when the list is cleared.
     virtual void keepFind(size_t candidate) = 0;
     virtual Methods findMethods() const = 0;

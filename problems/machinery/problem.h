@@ -117,6 +117,10 @@ class HuntOf final : public HuntSpace {
         return functions_.methods(read_[candidate]);
     }
 
+    std::string covered(int levels) const override {
+        return plan_.covered && levels > 0 ? plan_.covered(levels) : "";
+    }
+
     void keepFind(size_t candidate) override {
         find_ = read_[candidate];
     }

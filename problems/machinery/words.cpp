@@ -11,6 +11,10 @@ std::string counted(long long count, const std::string& one, const std::string& 
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+std::string percentOf(long long part, long long whole) {
+    return std::to_string((200 * part + whole) / (2 * whole)) + "%";
+}
+
 void addName(std::string& list, const std::string& name) {
     list += list.empty() ? name : ", " + name;
 }

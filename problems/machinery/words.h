@@ -12,6 +12,10 @@ std::string counted(long long count, const std::string& one, const std::string& 
 // Adds name to a list written "a, b, c".
 void addName(std::string& list, const std::string& name);
 
+// part as a percentage of whole, rounded to the nearest whole percent
+// (halves up): "73%" for 160 of 220; whole is more than 0.
+std::string percentOf(long long part, long long whole);
+
 // "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st": refusals
 // name a place in a list by its rank, so that it cannot be read as a value.
 std::string ordinal(size_t n);

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks of the ./compare tools that need real processes around them: output
 that cannot be written, temporary files that cannot be made, signals to the
-tool, a run stopped and continued, progress on a terminal, and several
-builds started at once on a fresh copy of the source tree.
+tool, a run and a hunt stopped and continued, progress on a terminal, and
+several builds started at once on a fresh copy of the source tree.
 
 Usage: runner_test.py CASE COMPARE_BIN_DIR SOURCE_DIR
 Each case starts its processes, waits for them with a bound, and kills what
@@ -11,6 +11,7 @@ is left when it ends, pass or fail.
 
 import os
 import pty
+import re
 import signal
 import subprocess
 import sys
@@ -155,6 +156,25 @@ def case_stopped_time_is_not_counted():
     out, err = process.communicate(timeout=120)
     expect(b"ran out of time" not in out, "a stopped method ran out of time:\n" + out.decode())
     expect(process.returncode == 0, "exit status %d\n%s" % (process.returncode, out.decode()))
+
+
+def case_stopped_hunt_keeps_its_budget():
+    # The budget is processor time: a hunt stopped for three times its
+    # budget goes on when continued, and its time is what it ran.
+    process = subprocess.Popen([tool("knapsack"), "--hunt", "knapsack_backtrack", "--budget", "1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                               start_new_session=True)
+    started.append(process)
+    time.sleep(0.3)
+    os.killpg(process.pid, signal.SIGSTOP)
+    time.sleep(3)
+    os.killpg(process.pid, signal.SIGCONT)
+    out, err = process.communicate(timeout=120)
+    text = out.decode()
+    expect(process.returncode == 0, "exit status %d\n%s" % (process.returncode, text))
+    found = re.search(r"\nno instance found in ([0-9.]+) s: tried [1-9]", text)
+    expect(found is not None, "the hunt's report:\n" + text)
+    expect(float(found.group(1)) < 2.5, "the stopped time counted:\n" + text)
 
 
 def case_progress_on_a_terminal():
