@@ -22,6 +22,7 @@ enum class Takes {
     Nothing,
     Value,       // the next word, whatever it is (its check may refuse it)
     MethodName,  // the next word when it may name a method (methodNameAt)
+    Files,       // the next word, and those after it that name C++ sources
 };
 
 // Which mode an option belongs to.
@@ -30,6 +31,8 @@ enum class Mode {
     Table,     // the table of one instance, not the hunt
     Trace,     // a trace: with --trace or --html
     Hunt,      // the hunt
+    Learner,   // the table or the hunt, with a learner's file
+    Starter,   // --with-template, alone
     Internal,  // between the builds of one tool, in the counting and trace builds only
 };
 
@@ -98,6 +101,36 @@ const Option OPTIONS[] = {
      [](CommandLine& line, const char* value) {
          line.trace.page = path(value, "--html needs the path of the page to write");
      }},
+    {"--format", Takes::Value, Mode::Table, false,
+     [](CommandLine& line, const char* value) {
+         std::string format = value != nullptr ? value : "";
+         if (format != "text" && format != "csv" && format != "json") {
+             refuseCommandLine("--format needs text, csv or json");
+         }
+         line.trace.csv = format == "csv";
+         line.trace.json = line.trace.json || format == "json";
+     }},
+    {"--with", Takes::Files, Mode::Any, true,
+     [](CommandLine& line, const char* value) {
+         if (value == nullptr || *value == '\0' || *value == '-') {
+             refuseCommandLine("--with needs a C++ file with your own function");
+         }
+         std::string file = value;
+         for (const std::string& earlier : line.learners.files) {
+             if (earlier == file) {
+                 refuseCommandLine("--with " + file + " is given twice: give each file once");
+             }
+         }
+         line.learners.files.push_back(file);
+     }},
+    {"--memory", Takes::Value, Mode::Learner, false,
+     [](CommandLine& line, const char* value) {
+         line.learners.memoryMiB = wholeNumber("--memory", value, 64, 1048576);
+     }},
+    {"--with-template", Takes::Value, Mode::Starter, false,
+     [](CommandLine& line, const char* value) {
+         line.learners.starter = path(value, "--with-template needs the path of the file to write");
+     }},
     {"--hunt", Takes::MethodName, Mode::Hunt, false,
      [](CommandLine& line, const char* value) {
          line.hunt.hunt = true;
@@ -131,9 +164,10 @@ const Option OPTIONS[] = {
 
 // The word after an option that may name a method: taken when it is not
 // an option and no file of that name exists, so "--trace FILE" still reads
-// FILE.
+// FILE; or when it names a learner's file.
 bool methodNameAt(int argc, char** argv, int k) {
-    return k < argc && argv[k][0] != '\0' && argv[k][0] != '-' && access(argv[k], F_OK) != 0;
+    return k < argc && argv[k][0] != '\0' && argv[k][0] != '-' &&
+           (access(argv[k], F_OK) != 0 || LearnerOptions::namesFile(argv[k]));
 }
 
 // The option named arg, or null. The internal one exists only in the
@@ -164,11 +198,35 @@ void chooseInstance(CommandLine& line, InstanceChoice::Source source, const std:
     line.instance.path = path;
 }
 
+// --format and --trace-format must not ask for two kinds of output.
+void checkFormats(const CommandLine& line, const std::vector<const Option*>& given) {
+    bool traceFormat = false;
+    for (const Option* option : given) {
+        traceFormat = traceFormat || std::string(option->name) == "--trace-format";
+    }
+    if (line.trace.csv && (line.trace.trace || traceFormat)) {
+        refuseCommandLine(
+            "--format csv writes the table alone: --trace and --trace-format go with text or json");
+    }
+    if (line.trace.csv && line.trace.json) {
+        refuseCommandLine("--format csv and --trace-format json ask for two formats: give one");
+    }
+}
+
 // Refuses the first option that belongs to another mode than the one the
 // command line asks for.
 void checkModes(const CommandLine& line, const std::vector<const Option*>& given) {
+    bool hasLearner = !line.learners.files.empty() ||
+                      (line.hunt.hunt && LearnerOptions::namesFile(line.hunt.method));
     for (const Option* option : given) {
         std::string name = option->name;
+        if (!line.learners.starter.empty() && option->mode != Mode::Starter) {
+            refuseCommandLine("--with-template FILE writes the starter file alone: " + name +
+                              " does not go with it");
+        }
+        if (option->mode == Mode::Learner && !hasLearner) {
+            refuseCommandLine(name + " goes with --with FILE or --hunt FILE (your own C++ file)");
+        }
         if (option->mode == Mode::Hunt && !line.hunt.hunt) {
             refuseCommandLine(name + " goes with --hunt");
         }
@@ -179,14 +237,28 @@ void checkModes(const CommandLine& line, const std::vector<const Option*>& given
             refuseCommandLine(name + " goes with --trace or --html");
         }
     }
+    if (!line.learners.starter.empty() && line.instanceGiven) {
+        refuseCommandLine("--with-template FILE writes the starter file alone: give no instance");
+    }
     if (line.hunt.hunt && !line.hunt.readsInstance() && line.instanceGiven) {
         refuseCommandLine(
             "--hunt makes its own instances: give an instance only with --keep PART, to hold "
             "that part of it, or with --shrink");
     }
+    checkFormats(line, given);
 }
 
 }  // namespace
+
+bool LearnerOptions::namesFile(const std::string& word) {
+    for (const char* suffix : {".cpp", ".cc", ".cxx", ".c++", ".C"}) {
+        size_t length = strlen(suffix);
+        if (word.size() > length && word.compare(word.size() - length, length, suffix) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int argc,
                             char** argv) {
@@ -216,11 +288,27 @@ CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int
             }
         }
         given.push_back(option);
-        bool takesNext = (option->takes == Takes::Value && k + 1 < argc) ||
-                         (option->takes == Takes::MethodName && methodNameAt(argc, argv, k + 1));
+        bool takesNext =
+            ((option->takes == Takes::Value || option->takes == Takes::Files) && k + 1 < argc) ||
+            (option->takes == Takes::MethodName && methodNameAt(argc, argv, k + 1));
         option->take(line, takesNext ? argv[++k] : nullptr);
+        // --with subs/*.cpp: the files the shell's pattern gave, one after another.
+        while (option->takes == Takes::Files && k + 1 < argc &&
+               LearnerOptions::namesFile(argv[k + 1])) {
+            option->take(line, argv[++k]);
+        }
     }
     checkModes(line, given);
+    // The file --hunt names is a method of the find's table too.
+    if (line.hunt.hunt && LearnerOptions::namesFile(line.hunt.method)) {
+        bool listed = false;
+        for (const std::string& file : line.learners.files) {
+            listed = listed || file == line.hunt.method;
+        }
+        if (!listed) {
+            line.learners.files.push_back(line.hunt.method);
+        }
+    }
     return line;
 }
 

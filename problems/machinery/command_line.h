@@ -1,9 +1,12 @@
 // The command line shared by every problem:
 //   compare_<problem> [--example | FILE | -] [--timeout S] [--no-times]
 //                     [--trace [METHOD]] [--trace-limit N] [--trace-format text|json]
-//                     [--html PAGE]
-//   compare_<problem> --hunt [METHOD] [--budget S] [--seed N] [--save FILE]
-//                     [--keep PART FILE] [--shrink]
+//                     [--html PAGE] [--format text|csv|json]
+//                     [--with FILE...] [--sanitize] [--memory MiB]
+//   compare_<problem> --hunt [METHOD | FILE] [--budget S] [--seed N] [--save FILE]
+//                     [--keep PART FILE] [--shrink] [--with FILE...] [--sanitize]
+//                     [--memory MiB]
+//   compare_<problem> --with-template FILE
 //
 // Method: one table of options, each with its argument (none, one, or an
 // optional method name), the mode it belongs to (any, the table, a trace,
@@ -23,6 +26,7 @@ struct CommandLine {
     RunOptions run;
     TraceOptions trace;
     HuntOptions hunt;
+    LearnerOptions learners;
     InstanceChoice instance;
     bool instanceGiven = false;  // a FILE, - or --example is on the command line
     int workOf = -1;             // in the counting or trace build: run this method alone

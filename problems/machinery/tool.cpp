@@ -2,6 +2,7 @@
 
 #include "machinery/tool.h"
 
+#include <cstdio>
 #include <string>
 
 #include <fcntl.h>
@@ -12,10 +13,13 @@
 #include "machinery/failure.h"
 #include "machinery/hunt.h"
 #include "machinery/instance_text.h"
+#include "machinery/learner_build.h"
+#include "machinery/learner_files.h"
 #include "machinery/method.h"
 #include "machinery/reader.h"
 #include "machinery/run.h"
 #include "machinery/tracer.h"
+#include "machinery/write_file.h"
 
 namespace compare {
 
@@ -38,13 +42,34 @@ InstanceText readInto(Subject& subject, const Problem& problem, const InstanceCh
 // In the counting or trace build: runs method k of the instance on
 // standard input for the plain build (or the debugger).
 [[noreturn]] void workOf(const Tool& tool, const CommandLine& line) {
-    std::unique_ptr<Subject> subject = tool.subject();
+    std::unique_ptr<Subject> subject = tool.subject({});
     readInto(*subject, tool.problem, line.instance, false);
     Methods methods = subject->methods();
     if (static_cast<size_t>(line.workOf) >= methods.list.size()) {
         toolFailure("no method " + std::to_string(line.workOf));
     }
     workOfChild(methods.list[static_cast<size_t>(line.workOf)]);
+}
+
+// --with-template FILE: the starter file of the problem's function.
+int writeStarter(const Tool& tool, const std::string& path) {
+    std::string starter = tool.yours ? starterFile(tool.problem.name) : "";
+    if (starter.empty()) {
+        refuseCommandLine("--with-template: " + std::string(tool.problem.name) +
+                          " has no function of your own to write");
+    }
+    if (access(path.c_str(), F_OK) == 0) {
+        refuseCommandLine(
+            "--with-template " + path +
+            ": the file exists; give the name of a new file, so that no work is lost");
+    }
+    std::string failed = replaceFile(path, starter);
+    if (!failed.empty()) {
+        refuseCommandLine("--with-template " + path + ": " + failed);
+    }
+    printf("wrote %s: write your %s() in it, then run ./compare %s FILE --with %s\n", path.c_str(),
+           tool.yours->name.c_str(), tool.problem.name, path.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -60,12 +85,23 @@ int runTool(const Tool& tool, int argc, char** argv) {
     if (line.workOf >= 0) {
         workOf(tool, line);
     }
-    std::unique_ptr<Subject> subject = tool.subject();
+    if (!line.learners.starter.empty()) {
+        return writeStarter(tool, line.learners.starter);
+    }
+    if (!line.learners.files.empty() && !tool.yours) {
+        refuseCommandLine("--with: " + std::string(tool.problem.name) +
+                          " has no function of your own to run");
+    }
+    LearnerPrograms learners;
+    if (!line.learners.files.empty()) {
+        learners = buildLearners(*tool.yours, line.learners, line.run.timeout);
+    }
+    std::unique_ptr<Subject> subject = tool.subject(learners);
     if (line.hunt.hunt) {
         if (line.hunt.readsInstance()) {
             readInto(*subject, tool.problem, line.instance, true);
         }
-        return runHunt(tool, *subject, line.hunt, line.run);
+        return runHunt(tool, *subject, line.hunt, line.run, learners);
     }
     InstanceText instance = readInto(*subject, tool.problem, line.instance, true);
     std::vector<Tracer> tracers;

@@ -1,0 +1,239 @@
+// The driver's run in a learner's program (driver.h).
+//
+//   PROGRAM row [--timed] [--functions LIST]   one call, for a row of the table
+//   PROGRAM batch SECONDS                       the hunt's candidates, one call each
+//
+// Standard input holds the calls, each one string (learner_values.h) made
+// of the comparison floor of the counting build (0: none) and the
+// arguments. Every message goes to descriptor 3 (messages.h): for each call
+// an "outcome" with the answer's bytes, the counts ("CALLS COMPARISONS"),
+// the first run's seconds and the deepest nesting of the file's functions;
+// in a row, then the "time" of repeated calls; a "report" when the function
+// threw an exception, which ends the program. In a batch each call gets
+// SECONDS of processor time (a profiling timer, whose signal ends the
+// program), and the learner's printing goes nowhere.
+
+#include "learner/driver.h"
+
+#include <cxxabi.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include "learner/variant.h"
+#include "machinery/files.h"
+#include "machinery/learner_values.h"
+#include "machinery/messages.h"
+#include "machinery/repeat_timing.h"
+#include "machinery/stack_overflow.h"
+
+namespace compare_driver {
+
+namespace {
+
+constexpr int RESULT_FD = 3;
+
+struct Block {
+    std::string name;
+    const void* begin;
+    size_t bytes;
+};
+
+std::vector<Block>& blocks() {
+    static std::vector<Block> named;
+    return named;
+}
+
+// The type of the exception being handled, as written in the source.
+std::string exceptionType() {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (type == nullptr) {
+        return "an exception";
+    }
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : type->name();
+    free(readable);
+    return name;
+}
+
+// Runs the call; an exception it lets out is reported and ends the program.
+void runReporting(Call& call) {
+    std::string what;
+    std::string type;
+    try {
+        call.run();
+        return;
+    } catch (const std::exception& thrown) {
+        what = thrown.what();
+        type = exceptionType();
+    } catch (...) {
+        type = exceptionType();
+    }
+    compare::sendMessage(RESULT_FD, "report", {"exception", type, what});
+    _exit(0);
+}
+
+void sendOutcome(const std::string& answer, const Counts& counts, double seconds) {
+    char text[32];
+    snprintf(text, sizeof text, "%.9g", seconds);
+    compare::sendMessage(
+        RESULT_FD, "outcome",
+        {answer, "", "1", std::to_string(counts.calls) + " " + std::to_string(counts.comparisons),
+         text, std::to_string(counts.deepest)});
+}
+
+// The learner's printing goes nowhere from now on.
+void silence() {
+    fflush(stdout);
+    fflush(stderr);
+    int devNull = open("/dev/null", O_WRONLY);
+    if (devNull >= 0) {
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        close(devNull);
+    }
+}
+
+[[noreturn]] void fail(const std::string& message) {
+    compare::sendMessage(RESULT_FD, "error", {"the learner's program: " + message});
+    _exit(120);
+}
+
+// The calls on standard input, each one string of the floor and the
+// arguments.
+std::vector<std::string> readCalls() {
+    std::string input;
+    if (!compare::readWhole(STDIN_FILENO, input)) {
+        fail("cannot read its calls");
+    }
+    std::vector<std::string> calls;
+    size_t at = 0;
+    while (at < input.size()) {
+        std::string call;
+        if (!compare::values::take(input, at, call)) {
+            fail("its calls are cut short");
+        }
+        calls.push_back(std::move(call));
+    }
+    return calls;
+}
+
+// Takes one call's floor and arguments.
+int takeCall(Call& call, const std::string& bytes) {
+    size_t at = 0;
+    int floor = 0;
+    if (!compare::values::take(bytes, at, floor) || !call.take(bytes.substr(at))) {
+        fail("a call's arguments are not its function's");
+    }
+    return floor;
+}
+
+void profilingTimer(double limit) {
+    itimerval timer = {};
+    timer.it_value.tv_sec = static_cast<time_t>(limit);
+    timer.it_value.tv_usec =
+        static_cast<suseconds_t>((limit - static_cast<double>(timer.it_value.tv_sec)) * 1e6);
+    setitimer(ITIMER_PROF, &timer, nullptr);
+}
+
+void row(Call& call, const std::string& bytes, bool timed) {
+    int floor = takeCall(call, bytes);
+    startCounting(floor);
+    double start = compare::processorSeconds();
+    runReporting(call);
+    double first = compare::processorSeconds() - start;
+    Counts counts = stopCounting();
+    sendOutcome(call.answer(), counts, first);
+    if (!timed) {
+        return;
+    }
+    silence();
+    compare::Repeats repeats;
+    try {
+        Call* repeated = &call;
+        repeats = compare::timeRepeats(
+            [](const void* context) { (*static_cast<Call* const*>(context))->run(); }, &repeated,
+            first);
+    } catch (...) {
+        return;  // a repeat that throws loses the time only
+    }
+    char text[64];
+    snprintf(text, sizeof text, "%.9g", repeats.perCall);
+    compare::sendMessage(RESULT_FD, "time", {text, std::to_string(repeats.calls)});
+}
+
+void batch(Call& call, const std::vector<std::string>& calls, double limit) {
+    silence();
+    for (const std::string& bytes : calls) {
+        takeCall(call, bytes);
+        profilingTimer(limit);
+        runReporting(call);
+        profilingTimer(0);
+        sendOutcome(call.answer(), Counts(), 0);
+    }
+}
+
+}  // namespace
+
+void nameBlock(const std::string& name, const void* begin, size_t bytes) {
+    if (begin != nullptr) {
+        blocks().push_back({name, begin, bytes});
+    }
+}
+
+void clearBlocks() {
+    blocks().clear();
+}
+
+// The argument a sanitizer's report is about: the named block that holds
+// address or ends or starts nearest it, within slack bytes.
+const char* blockNear(const void* address, size_t slack, const void** begin, size_t* bytes) {
+    const char* at = static_cast<const char*>(address);
+    for (const Block& block : blocks()) {
+        const char* first = static_cast<const char*>(block.begin);
+        if (at + slack >= first && at < first + block.bytes + slack) {
+            *begin = block.begin;
+            *bytes = block.bytes;
+            return block.name.c_str();
+        }
+    }
+    return nullptr;
+}
+
+int serve(int argc, char** argv, Call& call) {
+    if (catchesFaults()) {
+        compare::catchStackOverflow(RESULT_FD);
+    }
+    std::string mode = argc > 1 ? argv[1] : "";
+    bool timed = false;
+    double limit = 0;
+    for (int k = 2; k < argc; k++) {
+        if (strcmp(argv[k], "--timed") == 0) {
+            timed = true;
+        } else if (strcmp(argv[k], "--functions") == 0 && k + 1 < argc) {
+            countFunctionsOf(argv[++k]);
+        } else {
+            limit = strtod(argv[k], nullptr);
+        }
+    }
+    std::vector<std::string> calls = readCalls();
+    if (mode == "row" && calls.size() == 1) {
+        row(call, calls[0], timed);
+    } else if (mode == "batch" && limit > 0) {
+        batch(call, calls, limit);
+    } else {
+        fail("started with no calls it knows");
+    }
+    _exit(0);
+}
+
+}  // namespace compare_driver

@@ -1,0 +1,332 @@
+// Compiling a learner's file into its program (learner_build.h).
+
+#include "machinery/learner_build.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "compare_learner_toolchain.h"
+#include "machinery/commands.h"
+#include "machinery/failure.h"
+#include "machinery/files.h"
+#include "machinery/learner_cache.h"
+#include "machinery/learner_files.h"
+#include "machinery/status.h"
+
+namespace compare {
+
+namespace learner_build {
+
+// The compiler and the flags the course's programs were built with, and
+// what every build of a learner's program adds: the warnings, and main
+// renamed in the learner's file.
+std::vector<std::string> compileWords() {
+    std::vector<std::string> words = {COMPARE_LEARNER_COMPILER, "-std=c++17"};
+    std::string flags = COMPARE_LEARNER_FLAGS;
+    size_t at = 0;
+    while (at < flags.size()) {
+        size_t end = flags.find(' ', at);
+        end = end == std::string::npos ? flags.size() : end;
+        if (end > at) {
+            words.push_back(flags.substr(at, end - at));
+        }
+        at = end + 1;
+    }
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) {
+        text += word + '\n';
+    }
+    return text;
+}
+
+bool readFile(const std::string& path, std::string& text) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    bool read = readWhole(fd, text);
+    close(fd);
+    return read;
+}
+
+// Writes text to path, beside it first; an existing file is left as it is
+// (an entry's name says what it holds).
+void writeEntry(const std::string& path, const std::string& text) {
+    if (exists(path)) {
+        return;
+    }
+    std::string temporary = temporaryBeside(path);
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool written = fd >= 0 && writeAll(fd, text.data(), text.size());
+    if (fd >= 0) {
+        written = close(fd) == 0 && written;
+    }
+    if (!written || !publish(temporary, path)) {
+        unlink(temporary.c_str());
+        toolFailure("cannot write " + path + ": " + strerror(errno));
+    }
+}
+
+// A compile or link whose output goes to a temporary name, published when
+// it succeeds.
+struct Step {
+    Command command;
+    std::string output;
+    std::string temporary;
+};
+
+std::unique_ptr<Step> step(std::vector<std::string> words, const std::string& output) {
+    auto made = std::make_unique<Step>();
+    made->output = output;
+    made->temporary = temporaryBeside(output);
+    words.push_back("-o");
+    words.push_back(made->temporary);
+    made->command.words = std::move(words);
+    return made;
+}
+
+void runSteps(const std::vector<std::unique_ptr<Step>>& steps) {
+    std::vector<Command*> commands;
+    for (const std::unique_ptr<Step>& one : steps) {
+        commands.push_back(&one->command);
+    }
+    runCommands(commands, processors());
+    for (const std::unique_ptr<Step>& one : steps) {
+        if (one->command.status == 0) {
+            publish(one->temporary, one->output);
+        } else {
+            unlink(one->temporary.c_str());
+        }
+    }
+}
+
+bool isSource(const std::string& name) {
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0;
+}
+
+// The driver's sources written out and compiled once for each cache: its
+// folder, and the objects of the plain build.
+std::vector<std::string> driverObjects(const std::vector<std::string>& compile,
+                                       std::string& folder) {
+    std::vector<LearnerSource> sources = driverSources();
+    std::string all = joined(compile);
+    for (const LearnerSource& source : sources) {
+        all += source.name + '\n' + source.text;
+    }
+    folder = cacheFolder() + "/driver-" + hashOf(all);
+    std::vector<std::unique_ptr<Step>> steps;
+    std::vector<std::string> objects;
+    for (const LearnerSource& source : sources) {
+        std::string path = folder + "/" + source.name;
+        size_t slash = path.rfind('/');
+        if (!makeFolder(path.substr(0, slash))) {
+            toolFailure("cannot make the folder " + path.substr(0, slash) + ": " + strerror(errno));
+        }
+        removeStale(path.substr(0, slash));
+        writeEntry(path, source.text);
+    }
+    for (const LearnerSource& source : sources) {
+        bool otherVariant = source.name.find("variant_") != std::string::npos &&
+                            source.name.find("variant_plain") == std::string::npos;
+        bool notDriver =
+            source.name.rfind("learner/", 0) != 0 && source.name.rfind("machinery/", 0) != 0;
+        if (!isSource(source.name) || otherVariant || notDriver) {
+            continue;
+        }
+        std::string object = folder + "/" + source.name + ".o";
+        objects.push_back(object);
+        if (exists(object)) {
+            continue;
+        }
+        std::vector<std::string> words = compile;
+        words.insert(words.end(), {"-iquote" + folder, "-c", folder + "/" + source.name});
+        steps.push_back(step(words, object));
+    }
+    runSteps(steps);
+    for (const std::unique_ptr<Step>& one : steps) {
+        if (one->command.status != 0) {
+            toolFailure("cannot compile the driver of your function (" + one->command.words.back() +
+                        "):\n" + one->command.output);
+        }
+    }
+    return objects;
+}
+
+// What the compiler said of a learner's file, with the first lines that
+// name the tool's own files left out: they only repeat the learner's.
+void printMessages(const std::string& messages) {
+    if (!messages.empty()) {
+        fputs(messages.c_str(), stderr);
+        if (messages.back() != '\n') {
+            fputc('\n', stderr);
+        }
+    }
+}
+
+// The entries of one learner's file in the cache.
+struct Entry {
+    std::string given;
+    std::string absolute;
+    std::string key;
+    std::unique_ptr<Step> compile;
+    std::unique_ptr<Step> check;
+    std::unique_ptr<Step> main;
+    std::unique_ptr<Step> link;
+};
+
+// The one line of a file that does not define the function.
+[[noreturn]] void noFunction(const std::string& file, const LearnerFunction& function) {
+    fprintf(stderr, "%s: %s has no function %s: write it with that signature\n", toolName().c_str(),
+            file.c_str(), function.signature.c_str());
+    exit(BAD_INSTANCE);
+}
+
+std::string absolutePath(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) == nullptr) {
+        return path;
+    }
+    return resolved;
+}
+
+}  // namespace learner_build
+
+LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOptions& options,
+                              double timeout) {
+    using namespace learner_build;
+    LearnerPrograms programs;
+    if (options.files.empty()) {
+        return programs;
+    }
+    std::vector<std::string> compile = compileWords();
+    std::string driverFolder;
+    std::vector<std::string> objects = driverObjects(compile, driverFolder);
+    std::string folder = cacheFolder();
+    removeStale(folder);
+    std::string base = joined(compile) + joined(objects) + function.driverMain + function.pointer;
+    std::vector<Entry> entries;
+    for (const std::string& file : options.files) {
+        std::string text;
+        if (!readFile(file, text)) {
+            fprintf(stderr, "%s: cannot read %s: %s\n", toolName().c_str(), file.c_str(),
+                    strerror(errno));
+            exit(BAD_INSTANCE);
+        }
+        Entry entry;
+        entry.given = file;
+        entry.absolute = absolutePath(file);
+        entry.key = folder + "/" + hashOf(base + entry.absolute + '\n' + text);
+        entries.push_back(std::move(entry));
+    }
+    // Each file's three units, compiled together; the main and the check
+    // are the tool's, the learner's file is compiled as it is.
+    std::vector<std::unique_ptr<Step>> units;
+    for (Entry& entry : entries) {
+        if (exists(entry.key)) {
+            continue;
+        }
+        writeEntry(entry.key + ".main.cpp", function.driverMain);
+        writeEntry(entry.key + ".check.cpp",
+                   "// The function ./compare calls, as its signature says.\n"
+                   "#include <string>\n#include <vector>\n\n" +
+                       function.signature +
+                       ";\n\nusing CompareLearnerFunction = " + function.pointer +
+                       ";\nCompareLearnerFunction compare_learner_function() {\n    return &" +
+                       function.name + ";\n}\n");
+        std::vector<std::string> words = compile;
+        words.insert(words.end(),
+                     {"-Wall", "-Wextra", "-Dmain=compare_learner_own_main", "-c", entry.given});
+        entry.compile = step(words, entry.key + ".o");
+        words = compile;
+        words.insert(words.end(), {"-c", entry.key + ".check.cpp"});
+        entry.check = step(words, entry.key + ".check.o");
+        words = compile;
+        words.insert(words.end(), {"-iquote" + driverFolder, "-c", entry.key + ".main.cpp"});
+        entry.main = step(words, entry.key + ".main.o");
+    }
+    std::vector<std::unique_ptr<Step>> compiles;
+    for (Entry& entry : entries) {
+        if (entry.compile) {
+            units.push_back(std::move(entry.compile));
+            units.push_back(std::move(entry.check));
+            units.push_back(std::move(entry.main));
+        }
+    }
+    runSteps(units);
+    // The compiler's messages of every file that did not compile, then the
+    // end of the run; the warnings of those that did, kept with them.
+    bool failed = false;
+    for (size_t k = 0; k < units.size(); k += 3) {
+        const Step& unit = *units[k];
+        if (unit.command.status != 0) {
+            printMessages(unit.command.output.empty()
+                              ? "cannot run the compiler " + unit.command.words.front()
+                              : unit.command.output);
+            failed = true;
+        } else if (!unit.command.output.empty()) {
+            writeEntry(unit.output + ".warnings", unit.command.output);
+        }
+        if (units[k + 1]->command.status != 0 || units[k + 2]->command.status != 0) {
+            toolFailure("cannot compile the driver of your function:\n" +
+                        units[k + 1]->command.output + units[k + 2]->command.output);
+        }
+    }
+    if (failed) {
+        exit(BAD_INSTANCE);
+    }
+    std::vector<std::unique_ptr<Step>> links;
+    std::vector<size_t> linked;
+    for (size_t k = 0; k < entries.size(); k++) {
+        const Entry& entry = entries[k];
+        if (exists(entry.key)) {
+            continue;
+        }
+        std::vector<std::string> words = compile;
+        words.insert(words.end(),
+                     {entry.key + ".main.o", entry.key + ".o", entry.key + ".check.o"});
+        words.insert(words.end(), objects.begin(), objects.end());
+        links.push_back(step(words, entry.key));
+        linked.push_back(k);
+    }
+    runSteps(links);
+    for (size_t k = 0; k < links.size(); k++) {
+        const Command& link = links[k]->command;
+        if (link.status == 0) {
+            continue;
+        }
+        if (link.output.find("compare_learner_function") != std::string::npos ||
+            link.output.find(function.name) != std::string::npos) {
+            noFunction(entries[linked[k]].given, function);
+        }
+        toolFailure("cannot link " + entries[linked[k]].given + ":\n" + link.output);
+    }
+    for (const Entry& entry : entries) {
+        std::string warnings;
+        if (readFile(entry.key + ".o.warnings", warnings)) {
+            printMessages(warnings);
+        }
+        auto program = std::make_shared<LearnerProgram>();
+        program->path = entry.given;
+        program->absolute = entry.absolute;
+        program->plain = entry.key;
+        program->memoryMiB = options.memoryMiB;
+        program->timeout = timeout;
+        programs.push_back(program);
+    }
+    return programs;
+}
+
+}  // namespace compare
