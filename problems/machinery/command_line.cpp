@@ -260,14 +260,14 @@ bool LearnerOptions::namesFile(const std::string& word) {
     return false;
 }
 
-CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int argc,
-                            char** argv) {
+CommandLine readCommandLine(const Problem& problem, bool hunts, Build build,
+                            const LearnerFunction* yours, int argc, char** argv) {
     CommandLine line;
     std::vector<const Option*> given;
     for (int k = 1; k < argc; k++) {
         std::string arg = argv[k];
         if (arg == "--help" || arg == "-h") {
-            printHelp(problem, hunts);
+            printHelp(problem, hunts, yours);
             exit(0);
         }
         if (arg == "--example") {

@@ -2,9 +2,9 @@
 //   compare_<problem> [--example | FILE | -] [--timeout S] [--no-times]
 //                     [--trace [METHOD]] [--trace-limit N] [--trace-format text|json]
 //                     [--html PAGE] [--format text|csv|json]
-//                     [--with FILE...] [--sanitize] [--memory MiB]
+//                     [--with FILE...] [--memory MiB]
 //   compare_<problem> --hunt [METHOD | FILE] [--budget S] [--seed N] [--save FILE]
-//                     [--keep PART FILE] [--shrink] [--with FILE...] [--sanitize]
+//                     [--keep PART FILE] [--shrink] [--with FILE...]
 //                     [--memory MiB]
 //   compare_<problem> --with-template FILE
 //
@@ -17,6 +17,7 @@
 
 #pragma once
 
+#include "machinery/learner.h"
 #include "machinery/options.h"
 #include "machinery/problem_text.h"
 
@@ -34,6 +35,8 @@ struct CommandLine {
 
 // Reads the command line of problem's tool; --help prints the help (hunts:
 // whether the problem has a hunt) and ends the tool.
-CommandLine readCommandLine(const Problem& problem, bool hunts, Build build, int argc, char** argv);
+// yours: the problem's learner's function, for --help; null: none.
+CommandLine readCommandLine(const Problem& problem, bool hunts, Build build,
+                            const LearnerFunction* yours, int argc, char** argv);
 
 }  // namespace compare

@@ -64,6 +64,7 @@ bool start(Command& command, Running& running) {
 size_t waitForOne(std::vector<Running>& running) {
     for (;;) {
         std::vector<pollfd> ready;
+        ready.reserve(running.size());
         for (const Running& one : running) {
             ready.push_back({one.output, POLLIN, 0});
         }

@@ -65,8 +65,6 @@ struct LearnerProgram {
     std::string plain;      // the program, optimised as the course's programs are
     std::string counting;   // the counting build, or empty when not built
     std::string functions;  // the counting build's list of the file's functions
-    std::string sanitized;  // the build with AddressSanitizer and UBSan, or empty
-    bool sanitize = false;  // its rows and hunts run the sanitized build
     long long memoryMiB = 0;
     double timeout = 5;  // the processor time of one call, in seconds
 };

@@ -2,6 +2,7 @@
 
 #include "machinery/learner_build.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -100,6 +101,7 @@ std::unique_ptr<Step> step(std::vector<std::string> words, const std::string& ou
 
 void runSteps(const std::vector<std::unique_ptr<Step>>& steps) {
     std::vector<Command*> commands;
+    commands.reserve(steps.size());
     for (const std::unique_ptr<Step>& one : steps) {
         commands.push_back(&one->command);
     }
@@ -118,7 +120,7 @@ bool isSource(const std::string& name) {
 }
 
 // The driver's sources written out and compiled once for each cache: its
-// folder, and the objects of the plain build.
+// folder, and the objects of every build (the variants' among them).
 std::vector<std::string> driverObjects(const std::vector<std::string>& compile,
                                        std::string& folder) {
     std::vector<LearnerSource> sources = driverSources();
@@ -139,11 +141,7 @@ std::vector<std::string> driverObjects(const std::vector<std::string>& compile,
         writeEntry(path, source.text);
     }
     for (const LearnerSource& source : sources) {
-        bool otherVariant = source.name.find("variant_") != std::string::npos &&
-                            source.name.find("variant_plain") == std::string::npos;
-        bool notDriver =
-            source.name.rfind("learner/", 0) != 0 && source.name.rfind("machinery/", 0) != 0;
-        if (!isSource(source.name) || otherVariant || notDriver) {
+        if (!isSource(source.name)) {
             continue;
         }
         std::string object = folder + "/" + source.name + ".o";
@@ -202,6 +200,113 @@ std::string absolutePath(const std::string& path) {
     return resolved;
 }
 
+// The objects of one build: the driver's, with the variant of that build
+// and what it alone needs.
+std::vector<std::string> objectsOf(const std::vector<std::string>& all, bool counting) {
+    std::vector<std::string> chosen;
+    for (const std::string& object : all) {
+        bool countingOnly = object.find("variant_counting") != std::string::npos ||
+                            object.find("compared_values") != std::string::npos;
+        bool plainOnly = object.find("variant_plain") != std::string::npos;
+        if (counting ? !plainOnly : !countingOnly) {
+            chosen.push_back(object);
+        }
+    }
+    return chosen;
+}
+
+// The lines of nm's listing as (address, type, name).
+struct Symbol {
+    std::string address;
+    char type;
+    std::string name;
+};
+
+std::vector<Symbol> symbolsOf(const std::string& listing) {
+    std::vector<Symbol> symbols;
+    size_t at = 0;
+    while (at < listing.size()) {
+        size_t end = listing.find('\n', at);
+        end = end == std::string::npos ? listing.size() : end;
+        std::string line = listing.substr(at, end - at);
+        at = end + 1;
+        size_t space = line.find(' ');
+        if (space != std::string::npos && space + 3 < line.size() && line[space + 2] == ' ') {
+            symbols.push_back({line.substr(0, space), line[space + 1], line.substr(space + 3)});
+        }
+    }
+    return symbols;
+}
+
+// The list the counting build reads (variant.h): the anchor's address in
+// the program, then the addresses of the functions the learner's object
+// defines in its code (nm's types T and t: not the inline functions and
+// templates it instantiates, which are the library's as often as its own).
+std::string functionList(const std::string& object, const std::string& program) {
+    std::vector<std::string> names;
+    for (const Symbol& symbol : symbolsOf(object)) {
+        if (symbol.type == 'T' || symbol.type == 't') {
+            names.push_back(symbol.name);
+        }
+    }
+    std::string anchor;
+    std::string list;
+    for (const Symbol& symbol : symbolsOf(program)) {
+        if (symbol.name == "compare_driver_anchor") {
+            anchor = symbol.address;
+        } else if ((symbol.type == 'T' || symbol.type == 't') &&
+                   std::find(names.begin(), names.end(), symbol.name) != names.end()) {
+            list += symbol.address + "\n";
+        }
+    }
+    return anchor.empty() ? "" : anchor + "\n" + list;
+}
+
+// The counting build of each file that has none yet: the file compiled
+// again with the function instrumentation, linked with the counting
+// variant, and the list of its functions. A file whose counting build
+// cannot be made has none, and its rows no work figure.
+void buildCounting(const std::vector<std::string>& keys, const std::vector<std::string>& given,
+                   const std::vector<std::string>& compile, const std::vector<std::string>& all) {
+    std::vector<std::unique_ptr<Step>> compiles;
+    for (size_t k = 0; k < keys.size(); k++) {
+        if (!exists(keys[k] + ".functions")) {
+            std::vector<std::string> words = compile;
+            words.insert(words.end(), {"-w", "-finstrument-functions",
+                                       "-Dmain=compare_learner_own_main", "-c", given[k]});
+            compiles.push_back(step(words, keys[k] + ".counting.o"));
+        }
+    }
+    runSteps(compiles);
+    std::vector<std::unique_ptr<Step>> links;
+    std::vector<std::string> objects = objectsOf(all, true);
+    for (const std::string& key : keys) {
+        if (!exists(key + ".functions") && exists(key + ".counting.o")) {
+            std::vector<std::string> words = compile;
+            words.insert(words.end(), {key + ".main.o", key + ".counting.o", key + ".check.o"});
+            words.insert(words.end(), objects.begin(), objects.end());
+            links.push_back(step(words, key + ".counting"));
+        }
+    }
+    runSteps(links);
+    for (const std::string& key : keys) {
+        if (exists(key + ".functions") || !exists(key + ".counting")) {
+            continue;
+        }
+        Command object;
+        object.words = {"nm", "--defined-only", key + ".counting.o"};
+        Command program;
+        program.words = {"nm", "--defined-only", key + ".counting"};
+        runCommands({&object, &program}, 2);
+        std::string list = object.status == 0 && program.status == 0
+                               ? functionList(object.output, program.output)
+                               : "";
+        if (!list.empty()) {
+            writeEntry(key + ".functions", list);
+        }
+    }
+}
+
 }  // namespace learner_build
 
 LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOptions& options,
@@ -213,8 +318,9 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
     }
     std::vector<std::string> compile = compileWords();
     std::string driverFolder;
-    std::vector<std::string> objects = driverObjects(compile, driverFolder);
-    std::string folder = cacheFolder();
+    std::vector<std::string> all = driverObjects(compile, driverFolder);
+    std::vector<std::string> objects = objectsOf(all, false);
+    const std::string& folder = cacheFolder();
     removeStale(folder);
     std::string base = joined(compile) + joined(objects) + function.driverMain + function.pointer;
     std::vector<Entry> entries;
@@ -313,6 +419,13 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
         }
         toolFailure("cannot link " + entries[linked[k]].given + ":\n" + link.output);
     }
+    std::vector<std::string> keys;
+    std::vector<std::string> given;
+    for (const Entry& entry : entries) {
+        keys.push_back(entry.key);
+        given.push_back(entry.given);
+    }
+    buildCounting(keys, given, compile, all);
     for (const Entry& entry : entries) {
         std::string warnings;
         if (readFile(entry.key + ".o.warnings", warnings)) {
@@ -322,6 +435,10 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
         program->path = entry.given;
         program->absolute = entry.absolute;
         program->plain = entry.key;
+        if (exists(entry.key + ".functions")) {
+            program->counting = entry.key + ".counting";
+            program->functions = entry.key + ".functions";
+        }
         program->memoryMiB = options.memoryMiB;
         program->timeout = timeout;
         programs.push_back(program);

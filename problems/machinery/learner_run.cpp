@@ -34,7 +34,7 @@ void limit(int resource, rlim_t value) {
 
 // In the child: the limits, the descriptors, then the program.
 [[noreturn]] void execLearner(const LearnerProgram& program, const LearnerCall& call, bool timed,
-                              int resultFd, int input) {
+                              bool counting, int resultFd, int input) {
     dieWithParent();
     int devNull = open("/dev/null", O_WRONLY);
     if (devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0 ||
@@ -56,9 +56,13 @@ void limit(int resource, rlim_t value) {
         stack.rlim_cur = static_cast<rlim_t>(call.stackKiB) << 10;
         setrlimit(RLIMIT_STACK, &stack);
     }
-    const char* mode = "row";
-    execl(program.plain.c_str(), program.plain.c_str(), mode, timed ? "--timed" : nullptr,
-          static_cast<char*>(nullptr));
+    if (counting) {
+        execl(program.counting.c_str(), program.counting.c_str(), "row", "--functions",
+              program.functions.c_str(), static_cast<char*>(nullptr));
+    } else {
+        execl(program.plain.c_str(), program.plain.c_str(), "row", timed ? "--timed" : nullptr,
+              static_cast<char*>(nullptr));
+    }
     _exit(127);
 }
 
@@ -83,10 +87,29 @@ std::string endedText(const LearnerProgram& program, const Ending& ending, doubl
     return endingText(ending, seconds);
 }
 
+// The work figure from the counting build's run, which may take ten times
+// the first run, and the limit: the calls of the file's functions, or what
+// the problem makes of the counts.
+std::string countedWork(const LearnerProgram& program, const LearnerCall& call, double first,
+                        double timeout) {
+    if (program.counting.empty()) {
+        return "not counted: no counting build of " + program.path;
+    }
+    Ending work = runLearner(program, call, timeout + 10 * first, false, true);
+    if (work.kind != Ending::Finished || work.outcome.size() != 6) {
+        return work.kind == Ending::OutOfTime ? "not counted: the counting build ran out of time"
+                                              : "not counted: " + endedText(program, work, timeout);
+    }
+    LearnerCounts counts;
+    counts.calls = strtoll(work.outcome[3].c_str(), nullptr, 10);
+    counts.deepest = strtoll(work.outcome[5].c_str(), nullptr, 10);
+    return call.work ? call.work(counts, program.path) : callsOfFile(counts, program.path);
+}
+
 }  // namespace learner_run
 
-Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double limit,
-                  bool timed) {
+Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double limit, bool timed,
+                  bool counting) {
     using namespace learner_run;
     std::string input;
     std::string bytes;
@@ -106,7 +129,7 @@ Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double
         close(result[0]);
         close(errors[0]);
         close(errors[1]);
-        execLearner(program, call, timed, result[1], inputFd);
+        execLearner(program, call, timed, counting, result[1], inputFd);
     }
     close(inputFd);
     close(result[1]);
@@ -148,11 +171,12 @@ Row learnerRow(const Method& method, const RunOptions& options) {
     row.status = row.verdict.rfind("not checked", 0) == 0 ? Row::Unchecked
                  : outcome.agrees                         ? Row::Agrees
                                                           : Row::Disagrees;
+    double first = strtod(ending.outcome[4].c_str(), nullptr);
     if (options.showTimes) {
-        double first = strtod(ending.outcome[4].c_str(), nullptr);
         row.time =
             formatSeconds(ending.time.empty() ? first : strtod(ending.time[0].c_str(), nullptr));
     }
+    row.work = learner_run::countedWork(program, call, first, options.timeout);
     return row;
 }
 

@@ -25,8 +25,11 @@
 
 namespace compare {
 
-// Runs program on call; timed: the driver times repeated calls too.
-Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double limit, bool timed);
+// Runs program on call; timed: the driver times repeated calls too;
+// counting: the counting build, which counts the calls of the file's
+// functions.
+Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double limit, bool timed,
+                  bool counting = false);
 
 // The outcome of a run that ended; a run that gave no answer is a miss,
 // with what happened as its answer.

@@ -55,11 +55,10 @@ struct HuntOptions {
     }
 };
 
-// The learners' own files: --with FILE..., --hunt FILE, --sanitize,
-// --memory MiB, --with-template FILE.
+// The learners' own files: --with FILE..., --hunt FILE, --memory MiB,
+// --with-template FILE.
 struct LearnerOptions {
     std::vector<std::string> files;  // --with's, then --hunt's when not among them
-    bool sanitize = false;           // build them with AddressSanitizer and UBSan
     long long memoryMiB = 2048;      // the memory each of their runs may use
     std::string starter;             // --with-template: the starter file to write
 

@@ -81,7 +81,8 @@ int runTool(const Tool& tool, int argc, char** argv) {
     if (fcntl(STDOUT_FILENO, F_GETFD) < 0) {
         toolFailure("standard output is closed: the table has nowhere to go");
     }
-    CommandLine line = readCommandLine(tool.problem, tool.hunts, tool.build, argc, argv);
+    CommandLine line =
+        readCommandLine(tool.problem, tool.hunts, tool.build, tool.yours.get(), argc, argv);
     if (line.workOf >= 0) {
         workOf(tool, line);
     }

@@ -95,10 +95,12 @@ LearnerFunction describe(const std::string& name, const std::vector<std::string>
     std::vector<std::string> types = {typeText<Parameters>()...};
     std::string declared;
     std::string listed;
-    for (size_t k = 0; k < types.size(); k++) {
+    size_t k = 0;
+    for (const std::string& type : types) {
         std::string parameter = k < names.size() ? names[k] : "";
-        declared += (k == 0 ? "" : ", ") + types[k] + (parameter.empty() ? "" : " " + parameter);
-        listed += (k == 0 ? "" : ", ") + types[k];
+        declared += (k == 0 ? "" : ", ") + type + (parameter.empty() ? "" : " " + parameter);
+        listed += (k == 0 ? "" : ", ") + type;
+        k++;
     }
     std::string result = typeText<Result>();
     LearnerFunction function;
@@ -106,10 +108,6 @@ LearnerFunction describe(const std::string& name, const std::vector<std::string>
     function.what = what;
     function.signature = result + " " + name + "(" + declared + ")";
     function.pointer = result + " (*)(" + listed + ")";
-    std::string quoted;
-    for (const std::string& parameter : names) {
-        quoted += (quoted.empty() ? "\"" : ", \"") + parameter + "\"";
-    }
     function.driverMain = "// The main of a learner's program for " + name +
                           "(), written by ./compare.\n"
                           "#include \"learner/driver.h\"\n\n"
@@ -120,8 +118,7 @@ LearnerFunction describe(const std::string& name, const std::vector<std::string>
                           "int main(int argc, char** argv) {\n"
                           "    compare_driver::" +
                           call + "<" + result + (listed.empty() ? "" : ", " + listed) +
-                          "> call(compare_learner_function(), {" + quoted +
-                          "});\n"
+                          "> call(compare_learner_function());\n"
                           "    return compare_driver::serve(argc, argv, call);\n"
                           "}\n";
     return function;
@@ -207,6 +204,12 @@ struct CallOf {
     int stackKiB = 0;
 };
 
+// The problem's function and the calls that on makes of its instances.
+template <typename Call, typename Answer, typename Instance>
+YoursOf<Instance> of(const LearnerFunction& function, Call (*on)(const Instance&)) {
+    return {function, [on](const Instance& instance) { return erase<Call, Answer>(on(instance)); }};
+}
+
 }  // namespace yours_detail
 
 template <typename Signature>
@@ -231,9 +234,7 @@ class Yours<Result(Parameters...)> {
 
     template <typename Instance>
     YoursOf<Instance> of(Call (*on)(const Instance&)) const {
-        return {function_, [on](const Instance& instance) {
-                    return yours_detail::erase<Call, Answer>(on(instance));
-                }};
+        return yours_detail::of<Call, Answer>(function_, on);
     }
 
    private:
@@ -262,9 +263,7 @@ class YoursEach<Result(Parameters...)> {
 
     template <typename Instance>
     YoursOf<Instance> of(Call (*on)(const Instance&)) const {
-        return {function_, [on](const Instance& instance) {
-                    return yours_detail::erase<Call, Answer>(on(instance));
-                }};
+        return yours_detail::of<Call, Answer>(function_, on);
     }
 
    private:

@@ -1,17 +1,15 @@
 // The driver's run in a learner's program (driver.h).
 //
 //   PROGRAM row [--timed] [--functions LIST]   one call, for a row of the table
-//   PROGRAM batch SECONDS                       the hunt's candidates, one call each
 //
-// Standard input holds the calls, each one string (learner_values.h) made
-// of the comparison floor of the counting build (0: none) and the
-// arguments. Every message goes to descriptor 3 (messages.h): for each call
-// an "outcome" with the answer's bytes, the counts ("CALLS COMPARISONS"),
-// the first run's seconds and the deepest nesting of the file's functions;
-// in a row, then the "time" of repeated calls; a "report" when the function
-// threw an exception, which ends the program. In a batch each call gets
-// SECONDS of processor time (a profiling timer, whose signal ends the
-// program), and the learner's printing goes nowhere.
+// Standard input holds the call, one string (learner_values.h) made of the
+// comparison floor of the counting build (0: none) and the arguments.
+// Every message goes to descriptor 3 (messages.h): an "outcome" with the
+// answer's bytes, the counts ("CALLS COMPARISONS"), the first run's
+// seconds and the deepest nesting of the file's functions; with --timed,
+// then the "time" of repeated calls; a "report" when the function threw an
+// exception, which ends the program. The counting build reads the list of
+// the file's functions from LIST (variant.h).
 
 #include "learner/driver.h"
 
@@ -25,7 +23,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include "learner/variant.h"
@@ -40,17 +37,6 @@ namespace compare_driver {
 namespace {
 
 constexpr int RESULT_FD = 3;
-
-struct Block {
-    std::string name;
-    const void* begin;
-    size_t bytes;
-};
-
-std::vector<Block>& blocks() {
-    static std::vector<Block> named;
-    return named;
-}
 
 // The type of the exception being handled, as written in the source.
 std::string exceptionType() {
@@ -137,14 +123,6 @@ int takeCall(Call& call, const std::string& bytes) {
     return floor;
 }
 
-void profilingTimer(double limit) {
-    itimerval timer = {};
-    timer.it_value.tv_sec = static_cast<time_t>(limit);
-    timer.it_value.tv_usec =
-        static_cast<suseconds_t>((limit - static_cast<double>(timer.it_value.tv_sec)) * 1e6);
-    setitimer(ITIMER_PROF, &timer, nullptr);
-}
-
 void row(Call& call, const std::string& bytes, bool timed) {
     int floor = takeCall(call, bytes);
     startCounting(floor);
@@ -171,65 +149,22 @@ void row(Call& call, const std::string& bytes, bool timed) {
     compare::sendMessage(RESULT_FD, "time", {text, std::to_string(repeats.calls)});
 }
 
-void batch(Call& call, const std::vector<std::string>& calls, double limit) {
-    silence();
-    for (const std::string& bytes : calls) {
-        takeCall(call, bytes);
-        profilingTimer(limit);
-        runReporting(call);
-        profilingTimer(0);
-        sendOutcome(call.answer(), Counts(), 0);
-    }
-}
-
 }  // namespace
 
-void nameBlock(const std::string& name, const void* begin, size_t bytes) {
-    if (begin != nullptr) {
-        blocks().push_back({name, begin, bytes});
-    }
-}
-
-void clearBlocks() {
-    blocks().clear();
-}
-
-// The argument a sanitizer's report is about: the named block that holds
-// address or ends or starts nearest it, within slack bytes.
-const char* blockNear(const void* address, size_t slack, const void** begin, size_t* bytes) {
-    const char* at = static_cast<const char*>(address);
-    for (const Block& block : blocks()) {
-        const char* first = static_cast<const char*>(block.begin);
-        if (at + slack >= first && at < first + block.bytes + slack) {
-            *begin = block.begin;
-            *bytes = block.bytes;
-            return block.name.c_str();
-        }
-    }
-    return nullptr;
-}
-
 int serve(int argc, char** argv, Call& call) {
-    if (catchesFaults()) {
-        compare::catchStackOverflow(RESULT_FD);
-    }
+    compare::catchStackOverflow(RESULT_FD);
     std::string mode = argc > 1 ? argv[1] : "";
     bool timed = false;
-    double limit = 0;
     for (int k = 2; k < argc; k++) {
         if (strcmp(argv[k], "--timed") == 0) {
             timed = true;
         } else if (strcmp(argv[k], "--functions") == 0 && k + 1 < argc) {
             countFunctionsOf(argv[++k]);
-        } else {
-            limit = strtod(argv[k], nullptr);
         }
     }
     std::vector<std::string> calls = readCalls();
     if (mode == "row" && calls.size() == 1) {
         row(call, calls[0], timed);
-    } else if (mode == "batch" && limit > 0) {
-        batch(call, calls, limit);
     } else {
         fail("started with no calls it knows");
     }

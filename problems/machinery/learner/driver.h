@@ -45,26 +45,11 @@ class Call {
 // descriptor 3. Returns the exit status.
 int serve(int argc, char** argv, Call& call);
 
-// The memory an argument of the current run holds, named for a sanitizer's
-// report ("reads past the end of weights").
-void nameBlock(const std::string& name, const void* begin, size_t bytes);
-void clearBlocks();
-
-inline void nameValue(const std::string&, const int&) {}
-inline void nameValue(const std::string& name, const std::string& value) {
-    nameBlock(name, value.data(), value.size());
-}
-inline void nameValue(const std::string& name, const std::vector<int>& value) {
-    nameBlock(name, value.data(), value.size() * sizeof(int));
-}
-inline void nameValue(const std::string& name, const std::vector<std::string>& value) {
-    nameBlock(name, value.data(), value.size() * sizeof(std::string));
-}
-inline void nameValue(const std::string& name, const std::vector<std::vector<int>>& value) {
-    nameBlock(name, value.data(), value.size() * sizeof(std::vector<int>));
-    for (size_t row = 0; row < value.size(); row++) {
-        nameValue(name + "[" + std::to_string(row) + "]", value[row]);
-    }
+// Takes each element of values from bytes at at, in order.
+template <typename Tuple>
+bool takeAll(const std::string& bytes, size_t& at, Tuple& values) {
+    return std::apply(
+        [&](auto&... value) { return (compare::values::take(bytes, at, value) && ...); }, values);
 }
 
 // A parameter the function changes: taken by reference, not const.
@@ -76,22 +61,15 @@ template <typename Result, typename... Parameters>
 class FunctionCall final : public Call {
    public:
     using Function = Result (*)(Parameters...);
-    FunctionCall(Function function, std::vector<std::string> names)
-        : function_(function), names_(std::move(names)) {}
+    explicit FunctionCall(Function function) : function_(function) {}
 
     bool take(const std::string& bytes) override {
         size_t at = 0;
-        bool taken = std::apply(
-            [&](auto&... arguments) {
-                return (compare::values::take(bytes, at, arguments) && ...);
-            },
-            given_);
-        return taken && at == bytes.size();
+        return takeAll(bytes, at, given_) && at == bytes.size();
     }
 
     void run() override {
         current_ = given_;
-        name(std::index_sequence_for<Parameters...>());
         std::apply(
             [this](auto&... arguments) {
                 if constexpr (std::is_void_v<Result>) {
@@ -114,18 +92,11 @@ class FunctionCall final : public Call {
 
    private:
     template <size_t... I>
-    void name(std::index_sequence<I...>) {
-        clearBlocks();
-        (nameValue(I < names_.size() ? names_[I] : "an argument", std::get<I>(current_)), ...);
-    }
-
-    template <size_t... I>
     void putChanged(std::string& bytes, std::index_sequence<I...>) const {
         ((changes<Parameters> ? compare::values::put(bytes, std::get<I>(current_)) : void()), ...);
     }
 
     Function function_;
-    std::vector<std::string> names_;
     std::tuple<std::decay_t<Parameters>...> given_;
     std::tuple<std::decay_t<Parameters>...> current_;
     std::conditional_t<std::is_void_v<Result>, char, Result> returned_{};
@@ -141,24 +112,17 @@ class EachCall final : public Call {
     static constexpr size_t FIXED = sizeof...(Parameters) - 1;
     using Last = std::decay_t<std::tuple_element_t<FIXED, std::tuple<Parameters...>>>;
 
-    EachCall(Function function, std::vector<std::string> names)
-        : function_(function), names_(std::move(names)) {}
+    explicit EachCall(Function function) : function_(function) {}
 
     bool take(const std::string& bytes) override {
         size_t at = 0;
-        bool taken = std::apply(
-            [&](auto&... arguments) {
-                return (compare::values::take(bytes, at, arguments) && ...);
-            },
-            given_);
-        return taken && compare::values::take(bytes, at, each_) && at == bytes.size();
+        return takeAll(bytes, at, given_) && compare::values::take(bytes, at, each_) &&
+               at == bytes.size();
     }
 
     void run() override {
         current_ = given_;
         returned_.clear();
-        clearBlocks();
-        nameAll(std::make_index_sequence<FIXED>());
         for (const Last& element : each_) {
             returned_.push_back(callWith(element, std::make_index_sequence<FIXED>()));
         }
@@ -172,11 +136,6 @@ class EachCall final : public Call {
 
    private:
     template <size_t... I>
-    void nameAll(std::index_sequence<I...>) {
-        (nameValue(I < names_.size() ? names_[I] : "an argument", std::get<I>(current_)), ...);
-    }
-
-    template <size_t... I>
     Result callWith(const Last& element, std::index_sequence<I...>) {
         Last copy = element;
         return function_(std::get<I>(current_)..., copy);
@@ -187,7 +146,6 @@ class EachCall final : public Call {
         -> std::tuple<std::decay_t<std::tuple_element_t<I, std::tuple<Parameters...>>>...>;
 
     Function function_;
-    std::vector<std::string> names_;
     decltype(fixedOf<void>(std::make_index_sequence<FIXED>())) given_;
     decltype(fixedOf<void>(std::make_index_sequence<FIXED>())) current_;
     std::vector<Last> each_;

@@ -101,8 +101,4 @@ Counts stopCounting() {
     return counts;
 }
 
-bool catchesFaults() {
-    return true;
-}
-
 }  // namespace compare_driver

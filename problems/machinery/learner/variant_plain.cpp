@@ -12,8 +12,4 @@ Counts stopCounting() {
     return Counts();
 }
 
-bool catchesFaults() {
-    return true;
-}
-
 }  // namespace compare_driver
