@@ -363,7 +363,6 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
         words.insert(words.end(), {"-iquote" + driverFolder, "-c", entry.key + ".main.cpp"});
         entry.main = step(words, entry.key + ".main.o");
     }
-    std::vector<std::unique_ptr<Step>> compiles;
     for (Entry& entry : entries) {
         if (entry.compile) {
             units.push_back(std::move(entry.compile));

@@ -75,8 +75,8 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
     if (page) {
         checkPagePath(trace.page);
     }
-    bool text = !trace.json && !trace.csv;
-    if (text) {
+    bool asText = !trace.json && !trace.csv;
+    if (asText) {
         printf("%s\n\n", methods.heading.c_str());
         checkOutput();
     }
@@ -87,7 +87,7 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
     }
     int status = ALL_AGREE;
     std::string summary = summaryLine(rows, status);
-    if (text) {
+    if (asText) {
         printRows(rows, run.showTimes);
         printf("\n%s\n", summary.c_str());
         checkOutput();

@@ -23,6 +23,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -68,9 +69,9 @@ struct ValueName<std::vector<std::vector<int>>> {
 template <typename Parameter>
 std::string typeText() {
     using Bare = std::remove_reference_t<Parameter>;
-    std::string text = std::is_const_v<Bare> ? "const " : "";
-    text += ValueName<std::remove_cv_t<Bare>>::text;
-    return text + (std::is_lvalue_reference_v<Parameter> ? "&" : "");
+    std::string written = std::is_const_v<Bare> ? "const " : "";
+    written += ValueName<std::remove_cv_t<Bare>>::text;
+    return written + (std::is_lvalue_reference_v<Parameter> ? "&" : "");
 }
 
 // A parameter the function changes: taken by a reference that is not const.
@@ -94,14 +95,15 @@ LearnerFunction describe(const std::string& name, const std::vector<std::string>
                          const std::string& what, const std::string& call) {
     std::vector<std::string> types = {typeText<Parameters>()...};
     std::string declared;
-    std::string listed;
+    std::string following;  // ", " before each type
     size_t k = 0;
     for (const std::string& type : types) {
         std::string parameter = k < names.size() ? names[k] : "";
         declared += (k == 0 ? "" : ", ") + type + (parameter.empty() ? "" : " " + parameter);
-        listed += (k == 0 ? "" : ", ") + type;
+        following += ", " + type;
         k++;
     }
+    std::string listed = following.substr(std::min<size_t>(2, following.size()));
     std::string result = typeText<Result>();
     LearnerFunction function;
     function.name = name;
@@ -117,7 +119,7 @@ LearnerFunction describe(const std::string& name, const std::vector<std::string>
                           "CompareLearnerFunction compare_learner_function();\n\n"
                           "int main(int argc, char** argv) {\n"
                           "    compare_driver::" +
-                          call + "<" + result + (listed.empty() ? "" : ", " + listed) +
+                          call + "<" + result + following +
                           "> call(compare_learner_function());\n"
                           "    return compare_driver::serve(argc, argv, call);\n"
                           "}\n";
