@@ -34,6 +34,7 @@ SVG = "{http://www.w3.org/2000/svg}"
 SORTS = "Quicksort, random input (values)"
 TRACE = "compare knapsack (items)"
 WRAPPER = "The compare and run scripts against their binaries, nothing to build"
+LEARNER = "The hunt of a learner's file against the course method it imitates"
 HUFFMAN = "Huffman codec, encode + decode (text bytes)"
 LOADING = "Container loading (boxes)"
 
@@ -281,9 +282,13 @@ class ReportTest(unittest.TestCase):
             ["case", "time per run", "binary alone", "ratio"], ["---", "---:", "---:", "---:"],
             ["`compare knapsack --example --no-times`", "23.9 ms", "18.2 ms", "1.26"],
             ["`compare sort --example --no-times`", "22.3 ms", "18 ms", "1.26"]])
+        # So are the hunts of a learner's file against a course method's.
+        self.assertEqual(found[LEARNER][0], ["case", "time per run", "course per second",
+                                             "learner per second", "ratio"])
         self.assertIn(TRACE, drawn)
         self.assertNotIn(WRAPPER, drawn)
-        self.assertEqual(len(drawn), len(found) - 1)
+        self.assertNotIn(LEARNER, drawn)
+        self.assertEqual(len(drawn), len(found) - 2)
 
     def test_names_the_report_cannot_read_are_refused(self):
         with open(HUFFMAN_FILE, encoding="utf-8") as file:
