@@ -27,12 +27,9 @@ namespace compare {
 
 namespace learner_build {
 
-// The compiler and the flags the course's programs were built with, and
-// what every build of a learner's program adds: the warnings, and main
-// renamed in the learner's file.
-std::vector<std::string> compileWords() {
-    std::vector<std::string> words = {COMPARE_LEARNER_COMPILER, "-std=c++17"};
-    std::string flags = COMPARE_LEARNER_FLAGS;
+// The words of flags, split at its spaces.
+std::vector<std::string> wordsOf(const std::string& flags) {
+    std::vector<std::string> words;
     size_t at = 0;
     while (at < flags.size()) {
         size_t end = flags.find(' ', at);
@@ -41,6 +38,15 @@ std::vector<std::string> compileWords() {
             words.push_back(flags.substr(at, end - at));
         }
         at = end + 1;
+    }
+    return words;
+}
+
+// The compiler and the flags the course's programs were built with.
+std::vector<std::string> compileWords() {
+    std::vector<std::string> words = {COMPARE_LEARNER_COMPILER, "-std=c++17"};
+    for (const std::string& flag : wordsOf(COMPARE_LEARNER_FLAGS)) {
+        words.push_back(flag);
     }
     return words;
 }
@@ -272,8 +278,9 @@ void buildCounting(const std::vector<std::string>& keys, const std::vector<std::
     for (size_t k = 0; k < keys.size(); k++) {
         if (!exists(keys[k] + ".functions")) {
             std::vector<std::string> words = compile;
-            words.insert(words.end(), {"-w", "-finstrument-functions",
-                                       "-Dmain=compare_learner_own_main", "-c", given[k]});
+            std::vector<std::string> instrument = wordsOf(COMPARE_LEARNER_INSTRUMENT);
+            words.insert(words.end(), instrument.begin(), instrument.end());
+            words.insert(words.end(), {"-w", "-Dmain=compare_learner_own_main", "-c", given[k]});
             compiles.push_back(step(words, keys[k] + ".counting.o"));
         }
     }
