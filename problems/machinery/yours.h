@@ -69,9 +69,9 @@ struct ValueName<std::vector<std::vector<int>>> {
 template <typename Parameter>
 std::string typeText() {
     using Bare = std::remove_reference_t<Parameter>;
-    std::string written = std::is_const_v<Bare> ? "const " : "";
-    written += ValueName<std::remove_cv_t<Bare>>::text;
-    return written + (std::is_lvalue_reference_v<Parameter> ? "&" : "");
+    return std::string(std::is_const_v<Bare> ? "const " : "") +
+           ValueName<std::remove_cv_t<Bare>>::text +
+           (std::is_lvalue_reference_v<Parameter> ? "&" : "");
 }
 
 // A parameter the function changes: taken by a reference that is not const.
