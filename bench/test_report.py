@@ -35,6 +35,7 @@ SORTS = "Quicksort, random input (values)"
 TRACE = "compare knapsack (items)"
 WRAPPER = "The compare and run scripts against their binaries, nothing to build"
 HUNT = "The hunt's candidates against a plain loop of the same work"
+LEARNER = "The hunt of a learner's file against the course method it imitates"
 HUFFMAN = "Huffman codec, encode + decode (text bytes)"
 LOADING = "Container loading (boxes)"
 
@@ -286,10 +287,14 @@ class ReportTest(unittest.TestCase):
         self.assertEqual(found[HUNT][0], ["case", "time per run", "hunt per second", "ratio",
                                           "yardstick per second"])
         self.assertEqual(len(found[HUNT]), 2 + 4)
+        # So are the hunts of a learner's file against a course method's.
+        self.assertEqual(found[LEARNER][0], ["case", "time per run", "course per second",
+                                             "learner per second", "ratio"])
         self.assertIn(TRACE, drawn)
         self.assertNotIn(WRAPPER, drawn)
         self.assertNotIn(HUNT, drawn)
-        self.assertEqual(len(drawn), len(found) - 2)
+        self.assertNotIn(LEARNER, drawn)
+        self.assertEqual(len(drawn), len(found) - 3)
 
     def test_names_the_report_cannot_read_are_refused(self):
         with open(HUFFMAN_FILE, encoding="utf-8") as file:

@@ -100,30 +100,11 @@ int largestCompatible(const Instance& instance) {
     return best;
 }
 
-// Runs the selector on the activities in the given order; the answer names
-// them by their numbers in the instance.
-compare::Outcome runSelector(const Instance& instance, const std::vector<size_t>& order,
-                             int reference, bool exact) {
-    const size_t n = order.size();
-    std::vector<int> s(n);
-    std::vector<int> f(n);
-    for (size_t k = 0; k < n; k++) {
-        s[k] = instance.start[order[k]];
-        f[k] = instance.finish[order[k]];
-    }
-    std::vector<bool> a(n, false);
-    int count = selector::greedySelector(s.data(), f.data(), a, static_cast<int>(n));
-    std::vector<size_t> chosen;
-    for (size_t k = 0; k < n; k++) {
-        if (a[k]) {
-            chosen.push_back(order[k]);
-        }
-    }
+// The activities chosen (numbered from 0) and the count said of them,
+// against the largest compatible set (reference, -1: not known).
+compare::Outcome judgeSelection(const Instance& instance, const std::vector<size_t>& chosen,
+                                int count, int reference, bool exact) {
     compare::Outcome outcome;
-    // The selector decides each activity once, the first by taking it, as
-    // its trace shows.
-    outcome.work =
-        compare::counted(static_cast<long long>(n), "activity", "activities") + " considered";
     outcome.answer = std::to_string(count) + (count == 1 ? " activity" : " activities");
     for (size_t k = 0; k < chosen.size() && k < 12; k++) {
         outcome.answer += (k == 0 ? ": " : " ") + std::to_string(chosen[k] + 1);
@@ -152,6 +133,33 @@ compare::Outcome runSelector(const Instance& instance, const std::vector<size_t>
                           std::to_string(reference) + ")";
         outcome.agrees = false;
     }
+    return outcome;
+}
+
+// Runs the selector on the activities in the given order; the answer names
+// them by their numbers in the instance.
+compare::Outcome runSelector(const Instance& instance, const std::vector<size_t>& order,
+                             int reference, bool exact) {
+    const size_t n = order.size();
+    std::vector<int> s(n);
+    std::vector<int> f(n);
+    for (size_t k = 0; k < n; k++) {
+        s[k] = instance.start[order[k]];
+        f[k] = instance.finish[order[k]];
+    }
+    std::vector<bool> a(n, false);
+    int count = selector::greedySelector(s.data(), f.data(), a, static_cast<int>(n));
+    std::vector<size_t> chosen;
+    for (size_t k = 0; k < n; k++) {
+        if (a[k]) {
+            chosen.push_back(order[k]);
+        }
+    }
+    compare::Outcome outcome = judgeSelection(instance, chosen, count, reference, exact);
+    // The selector decides each activity once, the first by taking it, as
+    // its trace shows.
+    outcome.work =
+        compare::counted(static_cast<long long>(n), "activity", "activities") + " considered";
     return outcome;
 }
 
@@ -395,9 +403,39 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: the activities chosen, from 0, in any order.
+const compare::Yours<std::vector<int>(const std::vector<int>&, const std::vector<int>&)> yours(
+    "selectActivities", {"s", "f"},
+    "the activities chosen, numbered from 0, in any order: pairwise compatible, as many as can "
+    "be");
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    call.arguments = {instance.start, instance.finish};
+    call.judge = [instance](std::vector<int>& chosen) {
+        std::string wrong = compare::wrongIndices(chosen, instance.start.size(), "activity");
+        std::vector<size_t> taken;
+        for (int k : chosen) {
+            if (wrong.empty()) {
+                taken.push_back(static_cast<size_t>(k));
+            }
+        }
+        const int n = static_cast<int>(instance.start.size());
+        compare::Outcome outcome =
+            judgeSelection(instance, taken, static_cast<int>(chosen.size()),
+                           n <= MAX_ENUMERATED ? largestCompatible(instance) : -1, true);
+        if (!wrong.empty()) {
+            outcome.verdict = wrong;
+            outcome.agrees = false;
+        }
+        return outcome;
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

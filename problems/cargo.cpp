@@ -441,9 +441,42 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: the heaviest load, and optionally the boxes.
+const compare::Yours<int(const std::vector<int>&, int, std::vector<int>&)> yours(
+    "loadContainer", {"boxes", "capacity", "chosen"},
+    "the heaviest load that fits the capacity; chosen optional: the boxes taken, from 0, each "
+    "once");
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    call.arguments = {instance.boxes, instance.capacity, {}};
+    call.judge = [instance](int& load, std::vector<int>& chosen) {
+        const Loading reference = bestLoading(instance);
+        compare::Outcome outcome;
+        std::string wrong = compare::wrongIndices(chosen, instance.boxes.size(), "box");
+        if (!wrong.empty() || chosen.empty()) {
+            outcome.answer = "load " + std::to_string(load);
+            outcome.verdict = !wrong.empty() ? wrong
+                              : load == reference.load
+                                  ? "agrees"
+                                  : "differs: the best load is " + std::to_string(reference.load);
+            outcome.agrees = wrong.empty() && load == reference.load;
+            return outcome;
+        }
+        std::vector<int> bestx(instance.boxes.size(), 0);
+        for (int box : chosen) {
+            bestx[static_cast<size_t>(box)] = 1;
+        }
+        outcome = judge(instance, reference, load, bestx.data(), 0);
+        outcome.work.clear();
+        return outcome;
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

@@ -430,9 +430,51 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: how many of each note.
+const compare::Yours<std::vector<int>(int, const std::vector<int>&)> yours(
+    "makeChange", {"amount", "notes"},
+    "how many of each note (one count a note, in the notes' order) pay the amount with the "
+    "fewest notes; as near as can be when no payout is exact");
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    call.arguments = {instance.amount, instance.notes};
+    call.judge = [instance](std::vector<int>& counts) {
+        compare::Outcome outcome;
+        outcome.agrees = false;
+        long long paid = 0;
+        if (counts.size() != instance.notes.size()) {
+            outcome.answer =
+                compare::counted(static_cast<long long>(counts.size()), "count", "counts");
+            outcome.verdict =
+                "wrong: one count for each of the " +
+                compare::counted(static_cast<long long>(instance.notes.size()), "note", "notes");
+            return outcome;
+        }
+        for (size_t k = 0; k < counts.size(); k++) {
+            if (counts[k] < 0) {
+                outcome.answer = "a count of " + std::to_string(counts[k]);
+                outcome.verdict =
+                    "wrong: note " + std::to_string(k) + " (from 0) has a negative count";
+                return outcome;
+            }
+            paid += static_cast<long long>(counts[k]) * instance.notes[k];
+        }
+        if (paid > instance.amount) {
+            outcome.answer = "pays " + std::to_string(paid);
+            outcome.verdict =
+                "wrong: it pays more than the amount, " + std::to_string(instance.amount);
+            return outcome;
+        }
+        std::vector<int> fewest;
+        return judge(instance, counts, fewestNotes(instance, fewest));
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

@@ -459,9 +459,61 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: a code for each byte's count.
+const compare::Yours<std::vector<std::string>(const std::vector<int>&)> yours(
+    "huffmanCodes", {"weights"},
+    "a code of 0s and 1s for each weight (each byte's count, in byte order), no code the start "
+    "of another, as few bits in all as can be");
+
+// What is wrong with the codes as a prefix code of the weights; "" when
+// nothing is.
+std::string wrongCodes(const std::vector<std::string>& codes, size_t weights) {
+    if (codes.size() != weights) {
+        return "wrong: " + compare::counted(static_cast<long long>(codes.size()), "code", "codes") +
+               " for " + compare::counted(static_cast<long long>(weights), "weight", "weights");
+    }
+    for (size_t k = 0; k < codes.size(); k++) {
+        if (codes[k].empty() || codes[k].find_first_not_of("01") != std::string::npos) {
+            return "wrong: code " + std::to_string(k) + " (from 0) is not a string of 0s and 1s";
+        }
+    }
+    std::vector<std::string> sorted = codes;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t k = 0; k + 1 < sorted.size(); k++) {
+        if (sorted[k + 1].compare(0, sorted[k].size(), sorted[k]) == 0) {
+            return "wrong: the code " + sorted[k] + " is the start of " + sorted[k + 1];
+        }
+    }
+    return "";
+}
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    std::vector<int> weights(instance.counts.begin(), instance.counts.end());
+    call.arguments = {weights};
+    call.judge = [instance](std::vector<std::string>& codes) {
+        std::string wrong = wrongCodes(codes, instance.counts.size());
+        if (!wrong.empty()) {
+            compare::Outcome outcome;
+            outcome.answer =
+                compare::counted(static_cast<long long>(codes.size()), "code", "codes");
+            outcome.verdict = wrong;
+            outcome.agrees = false;
+            return outcome;
+        }
+        long long bits = 0;
+        for (size_t k = 0; k < codes.size(); k++) {
+            bits += instance.counts[k] * static_cast<long long>(codes[k].size());
+        }
+        return judge(bits, testsupport::optimalCodeLength(instance.counts), instance.text.size(),
+                     true);
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

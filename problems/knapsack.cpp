@@ -984,9 +984,32 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: the best value, and optionally the items.
+const compare::Yours<int(const std::vector<int>&, const std::vector<int>&, int, std::vector<int>&)>
+    yours("knapsack", {"weights", "values", "capacity", "chosen"},
+          "the best value; chosen optional: the items taken, from 0, each once");
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    call.arguments = {instance.weights, instance.values, instance.capacity, {}};
+    call.judge = [instance](int& value, std::vector<int>& chosen) {
+        std::string wrong = compare::wrongIndices(chosen, instance.weights.size(), "item");
+        if (!wrong.empty()) {
+            compare::Outcome outcome;
+            outcome.answer = "value " + std::to_string(value);
+            outcome.verdict = wrong;
+            outcome.agrees = false;
+            return outcome;
+        }
+        std::sort(chosen.begin(), chosen.end());
+        return judge(instance, optimum(instance), value, chosen.empty() ? nullptr : &chosen, true);
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

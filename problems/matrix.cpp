@@ -467,9 +467,51 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: the product, n rows of n.
+const compare::Yours<std::vector<std::vector<int>>(const std::vector<std::vector<int>>&,
+                                                   const std::vector<std::vector<int>>&)>
+    yours("multiplyMatrices", {"a", "b"}, "the product a x b, n rows of n entries");
+
+std::vector<std::vector<int>> rowsOf(const std::vector<int>& entries, int n) {
+    std::vector<std::vector<int>> rows;
+    for (size_t k = 0; k < entries.size(); k += static_cast<size_t>(n)) {
+        rows.emplace_back(entries.begin() + static_cast<long>(k),
+                          entries.begin() + static_cast<long>(k) + n);
+    }
+    return rows;
+}
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    call.arguments = {rowsOf(instance.a, instance.n), rowsOf(instance.b, instance.n)};
+    call.judge = [instance](std::vector<std::vector<int>>& c) {
+        const size_t n = static_cast<size_t>(instance.n);
+        bool square = c.size() == n;
+        for (const std::vector<int>& row : c) {
+            square = square && row.size() == n;
+        }
+        if (!square) {
+            compare::Outcome outcome;
+            outcome.answer = compare::counted(static_cast<long long>(c.size()), "row", "rows");
+            outcome.verdict = "wrong: the product of two matrices of order " + std::to_string(n) +
+                              " has " + std::to_string(n) + " rows of " + std::to_string(n) +
+                              " entries";
+            outcome.agrees = false;
+            return outcome;
+        }
+        std::vector<long long> entries;
+        for (const std::vector<int>& row : c) {
+            entries.insert(entries.end(), row.begin(), row.end());
+        }
+        long long multiplications = 0;
+        return judge(entries, instance.n, product(instance, multiplications));
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

@@ -112,11 +112,8 @@ bool fitsInt(const std::string& digits, int& value) {
     return true;
 }
 
-compare::Outcome runLonghand(const Instance& instance, const std::string& reference) {
-    std::vector<char> result(instance.x.size() + instance.y.size() + 1, '\0');
-    longhand::multiply(instance.x.c_str(), instance.y.c_str(), result.data());
+compare::Outcome judgeProduct(const std::string& product, const std::string& reference) {
     compare::Outcome outcome;
-    std::string product = result.data();
     outcome.answer = shortened(product);
     if (product == reference) {
         outcome.verdict = "agrees";
@@ -124,6 +121,13 @@ compare::Outcome runLonghand(const Instance& instance, const std::string& refere
         outcome.verdict = "differs: the product is " + shortened(reference);
         outcome.agrees = false;
     }
+    return outcome;
+}
+
+compare::Outcome runLonghand(const Instance& instance, const std::string& reference) {
+    std::vector<char> result(instance.x.size() + instance.y.size() + 1, '\0');
+    longhand::multiply(instance.x.c_str(), instance.y.c_str(), result.data());
+    compare::Outcome outcome = judgeProduct(result.data(), reference);
     // One digit product for every pair of digits, leading zeros included.
     outcome.work = compare::counted(
         static_cast<long long>(instance.x.size()) * static_cast<long long>(instance.y.size()),
@@ -503,9 +507,23 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: the product in decimal.
+const compare::Yours<std::string(const std::string&, const std::string&)> yours(
+    "multiplyDigits", {"x", "y"},
+    "the product of the decimal digit strings x and y, without leading zeros (\"0\" for zero)");
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    call.arguments = {instance.x, instance.y};
+    call.judge = [instance](std::string& product) {
+        return judgeProduct(product, decimal_reference::product(instance.x, instance.y));
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

@@ -454,9 +454,38 @@ compare::GrowthPlan<int> growthPlan() {
     return plan;
 }
 
+// The learner's function: the number of solutions, and optionally the
+// first board.
+const compare::Yours<int(int, std::vector<int>&)> yours(
+    "nQueens", {"n", "first"},
+    "the number of solutions; first optional: the column of each row's queen, from 0, in the "
+    "first board in column order");
+
+decltype(yours)::Call yoursOn(const int& n) {
+    decltype(yours)::Call call;
+    call.arguments = {n, {}};
+    call.judge = [n](int& count, std::vector<int>& first) {
+        const Census reference = countSolutions(n);
+        Report report;
+        report.solutions = count;
+        for (int column : first) {
+            report.first.push_back(column + 1);
+        }
+        if (first.empty()) {
+            report.first = count == reference.solutions ? reference.first : std::vector<int>();
+        }
+        compare::Outcome outcome = judge(report, reference);
+        if (first.empty() && count > 0) {
+            outcome.answer = compare::counted(count, "solution", "solutions");
+        }
+        return outcome;
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<int, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

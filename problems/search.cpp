@@ -259,7 +259,9 @@ compare::Outcome runNeighbors(const Instance& instance, const std::vector<Run>& 
     }
 }
 
-compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& reference) {
+// The position found for each key: one in its run, or -1 for a missing key.
+compare::Outcome judgePositions(const Instance& instance, const std::vector<Run>& reference,
+                                const std::vector<int>& indices) {
     const int n = static_cast<int>(instance.values.size());
     compare::Outcome outcome;
     std::vector<std::string> texts;
@@ -267,10 +269,9 @@ compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& re
     int first = 0;  // of the keys that fill a run of two or more: which index came back
     int inner = 0;
     int last = 0;
-    compare::watch(halving::RecursionHalfSearch);
     for (size_t k = 0; k < instance.keys.size(); k++) {
         int key = instance.keys[k];
-        int index = halving::RecursionHalfSearch(instance.values.data(), 0, n - 1, key);
+        int index = indices[k];
         texts.push_back(std::to_string(key) + ":" + std::to_string(index));
         const Run& run = reference[k];
         bool right = run.lower < run.upper ? index >= run.lower && index < run.upper : index == -1;
@@ -291,7 +292,6 @@ compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& re
                               neighborsText(instance, key, i, j);
         }
     }
-    long long calls = compare::calls();
     outcome.answer = answers(texts, found, "");
     if (outcome.agrees) {
         outcome.verdict = "agrees";
@@ -300,9 +300,21 @@ compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& re
                                std::to_string(inner) + " inner, " + std::to_string(last) + " last)";
         }
     }
+    return outcome;
+}
+
+compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& reference) {
+    const int n = static_cast<int>(instance.values.size());
+    compare::watch(halving::RecursionHalfSearch);
+    std::vector<int> indices;
+    for (int key : instance.keys) {
+        indices.push_back(halving::RecursionHalfSearch(instance.values.data(), 0, n - 1, key));
+    }
+    long long calls = compare::calls();
+    compare::Outcome outcome = judgePositions(instance, reference, indices);
     // A call probes the middle of its range unless the range is empty, and
     // the search of a missing key ends in exactly one such call.
-    const long long misses = static_cast<long long>(instance.keys.size()) - found;
+    const long long misses = static_cast<long long>(std::count(indices.begin(), indices.end(), -1));
     outcome.work = compare::counted(calls - misses, "probe", "probes");
     return outcome;
 }
@@ -529,9 +541,31 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function, called once for each key.
+const compare::YoursEach<int(const std::vector<int>&, int)> yours(
+    "binarySearch", {"a", "key"},
+    "a position of key in the sorted list a (any in a run of equal values), or -1 when it is "
+    "absent; called once for each key");
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    call.arguments = {instance.values, instance.keys};
+    call.judge = [instance](std::vector<int>& indices) {
+        if (indices.size() != instance.keys.size()) {
+            compare::Outcome outcome;
+            outcome.answer = "no answer for every key";
+            outcome.verdict = "wrong: the driver got no position for every key";
+            outcome.agrees = false;
+            return outcome;
+        }
+        return judgePositions(instance, bounds(instance, nullptr), indices);
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

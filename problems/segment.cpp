@@ -474,9 +474,58 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: the fewest bits, and optionally the segments.
+const compare::Yours<int(const std::vector<int>&, std::vector<int>&)> yours(
+    "segmentBits", {"p", "sizes"},
+    "the fewest bits that store p; sizes optional: the segments' lengths, in order");
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    call.arguments = {instance.p, {}};
+    call.judge = [instance](int& bits, std::vector<int>& sizes) {
+        Segments best;
+        const long long reference =
+            instance.p.size() <= MAX_ENUMERATED ? leastStorage(instance, best) : -1;
+        if (sizes.empty()) {
+            compare::Outcome outcome;
+            outcome.answer = compare::counted(bits, "bit", "bits");
+            if (reference < 0) {
+                outcome.verdict = "not checked: more than 20 values";
+            } else if (bits == reference) {
+                outcome.verdict = "agrees";
+            } else {
+                outcome.verdict = "differs: the least storage is " + std::to_string(reference);
+                outcome.agrees = false;
+            }
+            return outcome;
+        }
+        // Each segment takes the width its widest value needs.
+        Segments segments;
+        segments.sizes = sizes;
+        size_t at = 0;
+        for (int size : sizes) {
+            int needed = 0;
+            for (int j = 0; j < size && at < instance.p.size(); j++, at++) {
+                needed = std::max(needed, bitsOf(instance.p[at]));
+            }
+            segments.widths.push_back(needed);
+        }
+        compare::Outcome outcome = judge(instance, segments, reference, true);
+        bool valid = true;
+        long long taken = storage(instance, segments, valid);
+        if (valid && taken != bits) {
+            outcome.verdict = "wrong: its segments take " + std::to_string(taken) +
+                              " bits, not the " + std::to_string(bits) + " it returns";
+            outcome.agrees = false;
+        }
+        return outcome;
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

@@ -588,9 +588,39 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: sorts the list in place, on the instance's stack.
+const compare::Yours<void(std::vector<int>&)> yours("sortValues", {"arr"},
+                                                    "sorts arr in place, ascending");
+
+decltype(yours)::Call yoursOn(const Instance& given) {
+    Instance instance = given;
+    generate(instance);
+    decltype(yours)::Call call;
+    call.arguments = {instance.values};
+    call.stackKiB = instance.stackKiB;
+    call.judge = [instance](std::vector<int>& arr) {
+        std::vector<int> reference = instance.values;
+        std::sort(reference.begin(), reference.end());
+        // judge() compares the sorted list's own values: a shorter list
+        // would pass as its start.
+        if (arr.size() != reference.size()) {
+            compare::Outcome outcome;
+            outcome.answer = shownValues(arr);
+            outcome.verdict =
+                "differs: " +
+                compare::counted(static_cast<long long>(arr.size()), "value", "values") + ", not " +
+                std::to_string(reference.size());
+            outcome.agrees = false;
+            return outcome;
+        }
+        return judge(arr, reference);
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

@@ -95,6 +95,32 @@ long long shortestTour(const Instance& instance, std::vector<int>& best) {
     return bestCost;
 }
 
+// A tour of every city from city 0 and the length it is said to have,
+// against the shortest; an empty tour: the length alone.
+compare::Outcome judgeTour(const Instance& instance, const std::vector<int>& tour, long long cost,
+                           long long reference) {
+    compare::Outcome outcome;
+    outcome.answer = tour.empty() ? "length " + std::to_string(cost) : describe(tour, cost);
+    long long length = cost;
+    if (!tour.empty()) {
+        length = 0;
+        for (size_t k = 0; k < tour.size(); k++) {
+            length += instance.dist[static_cast<size_t>(tour[k])]
+                                   [static_cast<size_t>(tour[(k + 1) % tour.size()])];
+        }
+    }
+    if (length != cost) {
+        outcome.verdict = "wrong: that tour has length " + std::to_string(length);
+        outcome.agrees = false;
+    } else if (cost == reference) {
+        outcome.verdict = "agrees";
+    } else {
+        outcome.verdict = "differs: the shortest tour has length " + std::to_string(reference);
+        outcome.agrees = false;
+    }
+    return outcome;
+}
+
 compare::Outcome runBacktrack(const Instance& instance, long long reference) {
     compare::Outcome outcome;
     if (instance.n > 4) {
@@ -121,22 +147,8 @@ compare::Outcome runBacktrack(const Instance& instance, long long reference) {
     long long nodes = compare::calls();  // one call a node of the search tree
 
     std::vector<int> tour(tsp::bestPath, tsp::bestPath + instance.n);
-    outcome.answer = describe(tour, tsp::bestCost);
+    outcome = judgeTour(instance, tour, tsp::bestCost, reference);
     outcome.work = compare::counted(nodes, "node visited", "nodes visited");
-    long long length = 0;
-    for (size_t k = 0; k < tour.size(); k++) {
-        length += instance.dist[static_cast<size_t>(tour[k])]
-                               [static_cast<size_t>(tour[(k + 1) % tour.size()])];
-    }
-    if (length != tsp::bestCost) {
-        outcome.verdict = "wrong: that tour has length " + std::to_string(length);
-        outcome.agrees = false;
-    } else if (tsp::bestCost == reference) {
-        outcome.verdict = "agrees";
-    } else {
-        outcome.verdict = "differs: the shortest tour has length " + std::to_string(reference);
-        outcome.agrees = false;
-    }
     return outcome;
 }
 
@@ -366,9 +378,38 @@ compare::GrowthPlan<Instance> growthPlan() {
     return plan;
 }
 
+// The learner's function: the shortest tour's length, and optionally the
+// tour, its cities from 0 in the order visited.
+const compare::Yours<int(const std::vector<std::vector<int>>&, std::vector<int>&)> yours(
+    "bestTour", {"dist", "tour"},
+    "the shortest tour's length; tour optional: the cities from 0 in the order visited, from "
+    "city 0");
+
+decltype(yours)::Call yoursOn(const Instance& instance) {
+    decltype(yours)::Call call;
+    call.arguments = {instance.dist, {}};
+    call.judge = [instance](int& length, std::vector<int>& tour) {
+        std::string wrong = compare::wrongIndices(tour, static_cast<size_t>(instance.n), "city");
+        if (wrong.empty() && !tour.empty() &&
+            (tour.size() != static_cast<size_t>(instance.n) || tour[0] != 0)) {
+            wrong = "wrong: a tour visits each of the " + std::to_string(instance.n) +
+                    " cities once, from city 0";
+        }
+        std::vector<int> best;
+        compare::Outcome outcome = judgeTour(instance, wrong.empty() ? tour : std::vector<int>(),
+                                             length, shortestTour(instance, best));
+        if (!wrong.empty()) {
+            outcome.verdict = wrong;
+            outcome.agrees = false;
+        }
+        return outcome;
+    };
+    return call;
+}
+
 }  // namespace
 
 compare::Tool compare::tool() {
     return compare::toolOf<Instance, readInstance, methods, tracers, writeInstance, huntPlan,
-                           growthPlan>(problem);
+                           growthPlan>(problem, yours.of(yoursOn));
 }

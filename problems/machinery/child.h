@@ -3,11 +3,8 @@
 // timed in batches.
 //
 // Method: the first run's processor time goes with its outcome; the
-// repeats are batches of calls that each take about a millisecond, up to
-// 9 batches within a fifth of a second of processor time, and the time of
-// one call is the median batch's per call, sent with the quartiles of the
-// batches (the bounds of their middle half). A first run of a tenth of a
-// second or more is timed by itself, with no spread.
+// repeats are timed as repeat_timing.h says: the median batch's time per
+// call, with the quartiles of the batches.
 //
 // Cost: the method's first run, and at most about a fifth of a second of
 // repeats.

@@ -2,10 +2,7 @@
 // leaves no core file, tells a stack overflow from any other bad access,
 // and prints into a temporary file instead of the tool's output.
 //
-// Method: a bad access is caught on an alternate signal stack; when its
-// address lies in the guard gap below the main stack's limit, the handler
-// sends a "crash" message saying so (with the stack's size) before the
-// child ends with the same signal.
+// Method: a stack overflow is told apart as stack_overflow.h says.
 
 #pragma once
 

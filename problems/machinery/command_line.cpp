@@ -22,6 +22,7 @@ enum class Takes {
     Nothing,
     Value,       // the next word, whatever it is (its check may refuse it)
     MethodName,  // the next word when it may name a method (methodNameAt)
+    Files,       // the next word, and those after it that name C++ sources
 };
 
 // The modes an option belongs to, as bits.
@@ -31,6 +32,8 @@ enum Modes : unsigned {
     HUNT = 4,       // the hunt
     GROWTH = 8,     // the growth
     INTERNAL = 16,  // between the builds of one tool, in the counting and trace builds only
+    LEARNER = 32,   // the table or the hunt, with a learner's file
+    STARTER = 64,   // --with-template, alone
     ANY = TABLE | HUNT | GROWTH,
 };
 
@@ -100,6 +103,27 @@ const Option OPTIONS[] = {
          line.trace.page = path(value, "--html needs the path of the page to write");
          line.growth.page = line.trace.page;
      }},
+    {"--with", Takes::Files, TABLE | HUNT, true,
+     [](CommandLine& line, const char* value) {
+         if (value == nullptr || *value == '\0' || *value == '-') {
+             refuseCommandLine("--with needs a C++ file with your own function");
+         }
+         std::string file = value;
+         for (const std::string& earlier : line.learners.files) {
+             if (earlier == file) {
+                 refuseCommandLine("--with " + file + " is given twice: give each file once");
+             }
+         }
+         line.learners.files.push_back(file);
+     }},
+    {"--memory", Takes::Value, LEARNER, false,
+     [](CommandLine& line, const char* value) {
+         line.learners.memoryMiB = wholeNumber("--memory", value, 64, 1048576);
+     }},
+    {"--with-template", Takes::Value, STARTER, false,
+     [](CommandLine& line, const char* value) {
+         line.learners.starter = path(value, "--with-template needs the path of the file to write");
+     }},
     {"--hunt", Takes::MethodName, HUNT, false,
      [](CommandLine& line, const char* value) {
          line.hunt.hunt = true;
@@ -154,12 +178,16 @@ const Option OPTIONS[] = {
      [](CommandLine& line, const char* value) {
          line.growth.maxSize = wholeNumber("--max-size", value, 1, 1000000000);
      }},
-    {"--format", Takes::Value, GROWTH, false,
+    // The table's as text, CSV or JSON; the growth's as text or JSON
+    // (checkFormats).
+    {"--format", Takes::Value, TABLE | GROWTH, false,
      [](CommandLine& line, const char* value) {
          std::string format = value != nullptr ? value : "";
-         if (format != "text" && format != "json") {
-             refuseCommandLine("--format needs text or json");
+         if (format != "text" && format != "csv" && format != "json") {
+             refuseCommandLine("--format needs text, csv or json");
          }
+         line.trace.csv = format == "csv";
+         line.trace.json = line.trace.json || format == "json";
          line.growth.json = format == "json";
      }},
     // The plain build runs the counting build so (and the debugger the
@@ -170,9 +198,10 @@ const Option OPTIONS[] = {
 
 // The word after an option that may name a method: taken when it is not
 // an option and no file of that name exists, so "--trace FILE" still reads
-// FILE.
+// FILE; or when it names a learner's file.
 bool methodNameAt(int argc, char** argv, int k) {
-    return k < argc && argv[k][0] != '\0' && argv[k][0] != '-' && access(argv[k], F_OK) != 0;
+    return k < argc && argv[k][0] != '\0' && argv[k][0] != '-' &&
+           (access(argv[k], F_OK) != 0 || LearnerOptions::namesFile(argv[k]));
 }
 
 // The option named arg, or null. The internal one exists only in the
@@ -216,17 +245,50 @@ std::string modeNames(unsigned modes, const Offers& offers) {
     return names;
 }
 
+// --format and --trace-format must not ask for two kinds of output, and
+// the growth is written as text or JSON.
+void checkFormats(const CommandLine& line, const std::vector<const Option*>& given) {
+    bool traceFormat = false;
+    for (const Option* option : given) {
+        traceFormat = traceFormat || std::string(option->name) == "--trace-format";
+    }
+    if (line.trace.csv && line.growth.growth) {
+        refuseCommandLine("--format csv writes the table: --growth goes with text or json");
+    }
+    if (line.trace.csv && (line.trace.trace || traceFormat)) {
+        refuseCommandLine(
+            "--format csv writes the table alone: --trace and --trace-format go with text or json");
+    }
+    if (line.trace.csv && line.trace.json) {
+        refuseCommandLine("--format csv and --trace-format json ask for two formats: give one");
+    }
+}
+
 // Refuses the first option that belongs to another mode than the one the
 // command line asks for.
 void checkModes(const CommandLine& line, const Offers& offers,
                 const std::vector<const Option*>& given) {
     const unsigned mode = line.hunt.hunt ? HUNT : line.growth.growth ? GROWTH : TABLE;
+    const bool hasLearner = !line.learners.files.empty() ||
+                            (line.hunt.hunt && LearnerOptions::namesFile(line.hunt.method));
     for (const Option* option : given) {
         if (option->modes == INTERNAL) {
             continue;
         }
         std::string name = option->name;
-        const unsigned modes = option->modes == TRACE ? TABLE : option->modes;
+        if (!line.learners.starter.empty() && option->modes != STARTER) {
+            refuseCommandLine("--with-template FILE writes the starter file alone: " + name +
+                              " does not go with it");
+        }
+        if (option->modes == STARTER) {
+            continue;
+        }
+        if (option->modes == LEARNER && !hasLearner) {
+            refuseCommandLine(name + " goes with --with FILE or --hunt FILE (your own C++ file)");
+        }
+        const unsigned modes = option->modes == TRACE     ? TABLE
+                               : option->modes == LEARNER ? TABLE | HUNT
+                                                          : option->modes;
         if ((modes & mode) == 0) {
             refuseCommandLine(mode == TABLE  ? name + " goes with " + modeNames(modes, offers)
                               : mode == HUNT ? name + " does not go with --hunt"
@@ -244,9 +306,20 @@ void checkModes(const CommandLine& line, const Offers& offers,
     if (line.growth.growth && line.instanceGiven) {
         refuseCommandLine("--growth makes its own instances: give no FILE, - or --example");
     }
+    checkFormats(line, given);
 }
 
 }  // namespace
+
+bool LearnerOptions::namesFile(const std::string& word) {
+    for (const char* suffix : {".cpp", ".cc", ".cxx", ".c++", ".C"}) {
+        size_t length = strlen(suffix);
+        if (word.size() > length && word.compare(word.size() - length, length, suffix) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 CommandLine readCommandLine(const Problem& problem, const Offers& offers, Build build, int argc,
                             char** argv) {
@@ -278,11 +351,27 @@ CommandLine readCommandLine(const Problem& problem, const Offers& offers, Build 
             }
         }
         given.push_back(option);
-        bool takesNext = (option->takes == Takes::Value && k + 1 < argc) ||
-                         (option->takes == Takes::MethodName && methodNameAt(argc, argv, k + 1));
+        bool takesNext =
+            ((option->takes == Takes::Value || option->takes == Takes::Files) && k + 1 < argc) ||
+            (option->takes == Takes::MethodName && methodNameAt(argc, argv, k + 1));
         option->take(line, takesNext ? argv[++k] : nullptr);
+        // --with subs/*.cpp: the files the shell's pattern gave, one after another.
+        while (option->takes == Takes::Files && k + 1 < argc &&
+               LearnerOptions::namesFile(argv[k + 1])) {
+            option->take(line, argv[++k]);
+        }
     }
     checkModes(line, offers, given);
+    // The file --hunt names is a method of the find's table too.
+    if (line.hunt.hunt && LearnerOptions::namesFile(line.hunt.method)) {
+        bool listed = false;
+        for (const std::string& file : line.learners.files) {
+            listed = listed || file == line.hunt.method;
+        }
+        if (!listed) {
+            line.learners.files.push_back(line.hunt.method);
+        }
+    }
     return line;
 }
 

@@ -57,7 +57,7 @@ long largestSize(const GrowthOutline& outline, const GrowthSpace& space,
 std::vector<Method> firstMethods(const GrowthRun& run) {
     std::string text =
         run.space->instanceText(run.family, run.space->outline().smallest, 0, run.growth->seed);
-    std::unique_ptr<Subject> subject = run.tool->subject();
+    std::unique_ptr<Subject> subject = run.tool->subject(LearnerPrograms{});
     Reader reader;
     reader.text = text;
     restart(reader);

@@ -77,7 +77,7 @@ class SizeRuns {
     // it (why is in notRun) or when the run failed (the row says how).
     bool runOne(long n, int index, Row& result, std::string& notRun) {
         std::string text = run_.space->instanceText(run_.family, n, index, run_.growth->seed);
-        std::unique_ptr<Subject> subject = run_.tool->subject();
+        std::unique_ptr<Subject> subject = run_.tool->subject(LearnerPrograms{});
         Reader reader;
         reader.text = text;
         restart(reader);

@@ -30,11 +30,12 @@ std::string partLines(const Problem& problem) {
 
 void printHuntOptions(const Problem& problem) {
     printf(
-        "--hunt [METHOD]  search for an instance on which METHOD (a name, or a row\n"
-        "               number from 1; without it, every method in turn) does not\n"
-        "               reach the reference: every instance in order of size, then\n"
-        "               random ones, a random find shrunk as long as it still\n"
-        "               misses. A find of the order is the smallest of the order; a\n"
+        "--hunt [METHOD]  search for an instance on which METHOD (a name, a row\n"
+        "               number from 1, or a file of your own; without it, every\n"
+        "               method in turn) does not reach the reference: every\n"
+        "               instance in order of size, then random ones, a random find\n"
+        "               shrunk as long as it still misses. A find of the order is the smallest of "
+        "the order; a\n"
         "               random one is only as small as no single shrinking step\n"
         "               makes it. It prints the instance, its table and how far the\n"
         "               method misses; for a method that never misses, how many\n"
@@ -55,9 +56,9 @@ void printHuntOptions(const Problem& problem) {
 }
 
 // The growth's options, with the families of the problem.
-// Words wrapped into lines of at most 79 characters, the first starting
-// with head and the others indented as far.
-std::string wrappedWords(const std::string& head, const std::string& words) {
+// Words wrapped into lines of at most width characters, the first
+// starting with head and the others indented as far.
+std::string wrappedWords(const std::string& head, const std::string& words, size_t width = 79) {
     std::string lines = head;
     size_t column = head.size();
     size_t start = 0;
@@ -65,7 +66,7 @@ std::string wrappedWords(const std::string& head, const std::string& words) {
         size_t stop = words.find(' ', start);
         stop = stop == std::string::npos ? words.size() : stop;
         const std::string word = words.substr(start, stop - start);
-        if (column > head.size() && column + 1 + word.size() > 79) {
+        if (column > head.size() && column + 1 + word.size() > width) {
             lines += "\n" + std::string(head.size(), ' ');
             column = head.size();
         } else if (column > head.size()) {
@@ -115,18 +116,55 @@ void printGrowthOptions(const GrowthOutline& growth) {
             .c_str());
 }
 
+// The options of a learner's own file.
+void printLearnerOptions() {
+    printf(
+        "--with FILE... add a row for each C++ file of your own (mine.cpp, or\n"
+        "               subs/*.cpp), named after the file: its function, below,\n"
+        "               judged as an exact method\n"
+        "--memory MiB   the memory a file's run may use (default 2048, 64 to 1048576)\n"
+        "--with-template FILE  write a starter file for your function to FILE (a\n"
+        "               new file): it compiles and answers plainly wrong\n");
+}
+
+// The learner's function: its signature, what it gives, how it is run.
+void printLearnerFunction(const LearnerFunction& yours) {
+    printf(
+        "\nYour own method (--with FILE, --hunt FILE) is a C++17 file that defines\n\n"
+        "  %s\n\n%s",
+        yours.signature.c_str(),
+        wrappedWords("",
+                     "which gives " + yours.what +
+                         ". It may define functions of its own, and a main for its own tests "
+                         "(the tool renames it). It is compiled with the compiler and the "
+                         "optimisation of the course's programs, its warnings shown, and kept "
+                         "by its content in the build tree; its program runs with limits on "
+                         "processor time, memory, file size and processes, and what it prints "
+                         "is thrown away. This is no sandbox for hostile code: run only files "
+                         "you would run yourself.",
+                     76)
+            .c_str());
+}
+
 }  // namespace
 
 void printHelp(const Problem& problem, const Offers& offers) {
     const bool hunts = offers.hunts;
+    const LearnerFunction* yours = offers.yours;
     printf(
         "usage: ./compare %s [FILE | - | --example] [--timeout S] [--no-times]\n"
         "                 [--trace [METHOD]] [--trace-limit N] [--trace-format text|json]\n"
-        "                 [--html PAGE]\n",
+        "                 [--html PAGE] [--format csv|json|text]\n",
         problem.name);
+    if (yours != nullptr) {
+        printf(
+            "       ./compare %s [FILE | - | --example] --with FILE... [--memory MiB]\n"
+            "       ./compare %s --with-template FILE\n",
+            problem.name, problem.name);
+    }
     if (hunts) {
         printf(
-            "       ./compare %s --hunt [METHOD] [--budget S] [--seed N] [--save FILE]\n"
+            "       ./compare %s --hunt [METHOD | FILE] [--budget S] [--seed N] [--save FILE]\n"
             "                 [--keep PART FILE]\n",
             problem.name);
     }
@@ -153,13 +191,22 @@ void printHelp(const Problem& problem, const Offers& offers) {
         "               under the debugger gdb\n"
         "--trace-limit N   steps shown of one method's trace (default 2000)\n"
         "--trace-format json  the table and the traces as one JSON document\n"
+        "--format csv|json|text  the table as CSV, a line a row with its verdict,\n"
+        "               answer, work and time (for a grading sheet), as JSON (as\n"
+        "               --trace-format json), or as text (the default)\n"
         "--html PAGE    the instance, the table and every method's steps drawn, as one\n"
         "               page that opens from disk in a browser (needs gdb too)\n");
+    if (yours != nullptr) {
+        printLearnerOptions();
+    }
     if (hunts) {
         printHuntOptions(problem);
     }
     if (offers.growth != nullptr) {
         printGrowthOptions(*offers.growth);
+    }
+    if (yours != nullptr) {
+        printLearnerFunction(*yours);
     }
     printf(
         "\n"

@@ -5,15 +5,17 @@
 #pragma once
 
 #include "machinery/growth_space.h"
+#include "machinery/learner.h"
 #include "machinery/problem_text.h"
 
 namespace compare {
 
-// What a problem offers besides the table: a hunt, and a growth with its
-// families (null for none).
+// What a problem offers besides the table: a hunt, a growth with its
+// families (null for none), and a learner's function (null for none).
 struct Offers {
     bool hunts = false;
     const GrowthOutline* growth = nullptr;
+    const LearnerFunction* yours = nullptr;
 };
 
 // Prints the help on standard output; the options of a mode the problem

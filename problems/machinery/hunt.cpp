@@ -47,11 +47,11 @@ void checkParts(const Problem& problem, const std::vector<std::string>& keep) {
 }
 
 // The methods' names and kinds, from the problem's example.
-std::vector<Method> exampleMethods(const Tool& tool) {
+std::vector<Method> exampleMethods(const Tool& tool, const LearnerPrograms& learners) {
     Reader reader;
     reader.text = tool.problem.example;
     restart(reader);
-    std::unique_ptr<Subject> example = tool.subject();
+    std::unique_ptr<Subject> example = tool.subject(learners);
     example->read(reader);
     return example->methods().list;
 }
@@ -206,12 +206,12 @@ int reportFind(const Problem& problem, const HuntSpace& space, const Method& met
 
 }  // namespace
 
-int runHunt(const Tool& tool, const Subject& given, const HuntOptions& hunt,
-            const RunOptions& run) {
+int runHunt(const Tool& tool, const Subject& given, const HuntOptions& hunt, const RunOptions& run,
+            const LearnerPrograms& learners) {
     killChildOnSignals();
     checkParts(tool.problem, hunt.keep);
     checkSavePath(hunt.save);
-    std::vector<Method> methods = exampleMethods(tool);
+    std::vector<Method> methods = exampleMethods(tool, learners);
     std::vector<size_t> chosen = chosenMethods(methods, hunt);
     std::unique_ptr<HuntSpace> space = given.huntSpace(hunt.keep);
     int status = ALL_AGREE;

@@ -10,8 +10,10 @@
 
 namespace compare {
 
-// Hunts with given's instance (held parts, or the instance to shrink);
-// returns the exit status.
-int runHunt(const Tool& tool, const Subject& given, const HuntOptions& hunt, const RunOptions& run);
+// Hunts with given's instance (held parts, or the instance to shrink),
+// among the problem's methods and those of the learners' files; returns
+// the exit status.
+int runHunt(const Tool& tool, const Subject& given, const HuntOptions& hunt, const RunOptions& run,
+            const LearnerPrograms& learners = {});
 
 }  // namespace compare

@@ -12,10 +12,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace compare {
+
+struct LearnerRun;
 
 struct Outcome {
     std::string answer;   // what the method found, in a few words
@@ -35,6 +38,9 @@ struct Method {
     // Runs the method once from a fresh start. The program's own printing
     // goes to a temporary file, which printed() reads back.
     std::function<Outcome()> run;
+    // A learner's file (learner.h) in place of run: its own program runs
+    // the call, and the problem's judge turns its answer into the outcome.
+    std::shared_ptr<const LearnerRun> learner = nullptr;
 };
 
 // The methods of one instance, under the table's heading (which names the

@@ -23,12 +23,14 @@ struct RunOptions {
 };
 
 // What the table mode traces and draws: --trace [METHOD], --trace-limit N,
-// --trace-format text|json, --html PAGE.
+// --trace-format text|json, --html PAGE; and how the table is written,
+// --format text|csv|json.
 struct TraceOptions {
     bool trace = false;  // print each method's steps after the table
     std::string method;  // empty: every method
     long limit = 2000;   // steps shown of one method's trace
     bool json = false;   // the table and the traces as one JSON document
+    bool csv = false;    // the table as CSV, a line a row
     std::string page;    // the page to write, or empty
 
     // The page draws every method's steps: --html traces too.
@@ -64,6 +66,18 @@ struct GrowthOptions {
     long long maxSize = 0;        // --max-size N; 0: the problem's limit
     bool json = false;            // --format json: the document instead of the text
     std::string page;             // --html PAGE, or empty
+};
+
+// The learners' own files: --with FILE..., --hunt FILE, --memory MiB,
+// --with-template FILE.
+struct LearnerOptions {
+    std::vector<std::string> files;  // --with's, then --hunt's when not among them
+    long long memoryMiB = 2048;      // the memory each of their runs may use
+    std::string starter;             // --with-template: the starter file to write
+
+    // A word names a learner's file where a method's name may stand
+    // (--hunt FILE, --trace FILE): a C++ source, by its name.
+    static bool namesFile(const std::string& word);
 };
 
 // Where the instance comes from: a file, standard input, or the problem's

@@ -39,6 +39,7 @@
 #include "machinery/growth_space.h"
 #include "machinery/hunt_plan.h"
 #include "machinery/hunt_space.h"
+#include "machinery/learner.h"
 #include "machinery/method.h"
 #include "machinery/problem_text.h"
 #include "machinery/quoted_comments.h"
@@ -46,6 +47,7 @@
 #include "machinery/tool.h"
 #include "machinery/tracer.h"
 #include "machinery/words.h"
+#include "machinery/yours.h"
 
 namespace compare {
 
@@ -62,14 +64,30 @@ struct Functions {
                                const std::vector<std::string>& keep) = nullptr;
     // The families of --growth; none: the problem has no --growth.
     GrowthPlan<Instance> (*growth)() = nullptr;
+    // The learner's function (yours.h); none: the problem has no --with.
+    YoursOf<Instance> yours;
 };
+
+// The methods of an instance: the problem's, then those of the learners'
+// files, which share one call of the learner's function.
+template <typename Instance>
+Methods methodsWith(const Functions<Instance>& functions, const Instance& instance,
+                    const LearnerPrograms& learners) {
+    Methods methods = functions.methods(instance);
+    if (!learners.empty() && functions.yours.call) {
+        auto call = std::make_shared<const LearnerCall>(functions.yours.call(instance));
+        addLearners(methods, functions.yours.function, call, learners);
+    }
+    return methods;
+}
 
 // The hunt's candidates in the problem's instance type (hunt_space.h).
 template <typename Instance>
 class HuntOf final : public HuntSpace {
    public:
-    HuntOf(const Functions<Instance>& functions, HuntPlan<Instance> plan, const Instance& given)
-        : functions_(functions), plan_(std::move(plan)), given_(given) {}
+    HuntOf(const Functions<Instance>& functions, HuntPlan<Instance> plan, const Instance& given,
+           const LearnerPrograms& learners)
+        : functions_(functions), plan_(std::move(plan)), given_(given), learners_(learners) {}
 
     bool makeLevel(int level) override {
         return plan_.enumerate(level, made_);
@@ -114,7 +132,7 @@ class HuntOf final : public HuntSpace {
         return plan_.size(read_[candidate]);
     }
     Methods methods(size_t candidate) const override {
-        return functions_.methods(read_[candidate]);
+        return methodsWith(functions_, read_[candidate], learners_);
     }
 
     std::string covered(int levels) const override {
@@ -125,7 +143,7 @@ class HuntOf final : public HuntSpace {
         find_ = read_[candidate];
     }
     Methods findMethods() const override {
-        return functions_.methods(find_);
+        return methodsWith(functions_, find_, learners_);
     }
 
    private:
@@ -135,6 +153,7 @@ class HuntOf final : public HuntSpace {
     std::vector<Instance> made_;
     std::vector<Instance> read_;
     Instance find_{};
+    LearnerPrograms learners_;
 };
 
 // The growth's instances in the problem's instance type (growth_space.h).
@@ -178,13 +197,14 @@ class GrowthOf final : public GrowthSpace {
 template <typename Instance>
 class SubjectOf final : public Subject {
    public:
-    explicit SubjectOf(const Functions<Instance>& functions) : functions_(functions) {}
+    SubjectOf(const Functions<Instance>& functions, const LearnerPrograms& learners)
+        : functions_(functions), learners_(learners) {}
 
     bool read(Reader& reader) override {
         return functions_.read(reader, instance_);
     }
     Methods methods() const override {
-        return functions_.methods(instance_);
+        return methodsWith(functions_, instance_, learners_);
     }
     std::vector<Tracer> tracers() const override {
         return functions_.tracers != nullptr ? functions_.tracers(instance_)
@@ -198,27 +218,28 @@ class SubjectOf final : public Subject {
                 return nullptr;
             }
             return std::make_unique<HuntOf<Instance>>(functions_, functions_.hunt(instance_, keep),
-                                                      instance_);
+                                                      instance_, learners_);
         }
     }
 
    private:
     Functions<Instance> functions_;
     Instance instance_{};
+    LearnerPrograms learners_;
 };
 
 // The problem's tool: its words and its functions (Read, Make the methods,
-// and where the problem has them Tracers, Write, Hunt and Growth), in the
-// build this file is compiled for. The counting and trace builds run one
-// method for the plain build (--work-of): they take the reader and the
-// methods alone, so that the optimiser compiles nothing else of the
-// problem's file into them.
+// and where the problem has them Tracers, Write, Hunt and Growth), and its
+// learner's function (yours.h), in the build this file is compiled for.
+// The counting and trace builds run one method for the plain build
+// (--work-of): they take the reader and the methods alone, so that the
+// optimiser compiles nothing else of the problem's file into them.
 template <typename Instance, bool (*Read)(Reader&, Instance&), Methods (*Make)(const Instance&),
           std::vector<Tracer> (*Tracers)(const Instance&) = nullptr,
           std::string (*Write)(const Instance&) = nullptr,
           HuntPlan<Instance> (*Hunt)(const Instance&, const std::vector<std::string>&) = nullptr,
           GrowthPlan<Instance> (*Growth)() = nullptr>
-Tool toolOf(const Problem& problem) {
+Tool toolOf(const Problem& problem, const YoursOf<Instance>& yours = {}) {
     Functions<Instance> functions;
     functions.read = Read;
     functions.methods = Make;
@@ -227,13 +248,17 @@ Tool toolOf(const Problem& problem) {
         functions.write = Write;
         functions.hunt = Hunt;
         functions.growth = Growth;
+        functions.yours = yours;
     }
     Tool made;
     made.problem = problem;
     made.build = counting ? Build::Counting : tracing ? Build::Tracing : Build::Plain;
     made.hunts = functions.hunt != nullptr && functions.write != nullptr;
-    made.subject = [functions]() -> std::unique_ptr<Subject> {
-        return std::make_unique<SubjectOf<Instance>>(functions);
+    if (functions.yours.call) {
+        made.yours = std::make_shared<const LearnerFunction>(functions.yours.function);
+    }
+    made.subject = [functions](const LearnerPrograms& learners) -> std::unique_ptr<Subject> {
+        return std::make_unique<SubjectOf<Instance>>(functions, learners);
     };
     if (functions.growth != nullptr && functions.write != nullptr) {
         made.growth = [functions]() -> std::unique_ptr<GrowthSpace> {

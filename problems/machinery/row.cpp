@@ -12,6 +12,7 @@
 #include "machinery/child.h"
 #include "machinery/failure.h"
 #include "machinery/files.h"
+#include "machinery/learner_run.h"
 #include "machinery/method_child.h"
 #include "machinery/words.h"
 
@@ -126,6 +127,9 @@ std::string endingText(const Ending& ending, double timeout) {
 Row runMethod(const std::vector<Method>& methods, size_t k, const RunOptions& options,
               const RowRuns& runs) {
     const Method& method = methods[k];
+    if (method.learner) {
+        return learnerRow(method, options);
+    }
     Row row;
     row.method = method.name;
     row.how = method.how;

@@ -75,7 +75,8 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
     if (page) {
         checkPagePath(trace.page);
     }
-    if (!trace.json) {
+    bool asText = !trace.json && !trace.csv;
+    if (asText) {
         printf("%s\n\n", methods.heading.c_str());
         checkOutput();
     }
@@ -86,9 +87,12 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
     }
     int status = ALL_AGREE;
     std::string summary = summaryLine(rows, status);
-    if (!trace.json) {
+    if (asText) {
         printRows(rows, run.showTimes);
         printf("\n%s\n", summary.c_str());
+        checkOutput();
+    } else if (trace.csv) {
+        fputs(csvRows(rows, run.showTimes).c_str(), stdout);
         checkOutput();
     }
     std::vector<TraceResult> traces;

@@ -49,6 +49,36 @@ std::vector<std::string> rowCells(const Row& row, bool showTimes) {
     return line;
 }
 
+// A CSV field: quoted when it holds a comma, a quote or a line end, its
+// quotes doubled.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char ch : text) {
+        quoted += ch == '"' ? "\"\"" : std::string(1, ch);
+    }
+    return quoted + "\"";
+}
+
+const char* outcomeWord(Row::Status status) {
+    switch (status) {
+        case Row::Agrees:
+            return "agrees";
+        case Row::Disagrees:
+            return "misses";
+        case Row::Unchecked:
+            return "not checked";
+        case Row::Crashed:
+            return "crashed";
+        case Row::OutOfTime:
+            return "out of time";
+        default:
+            return "not run";
+    }
+}
+
 // The methods of each outcome, as the summary names and counts them.
 struct Outcomes {
     int exact = 0;  // exact methods that ran to an answer and were checked
@@ -139,6 +169,25 @@ void printColumns(const std::vector<std::vector<std::string>>& lines) {
         }
         putchar('\n');
     }
+}
+
+std::string csvRows(const std::vector<Row>& rows, bool showTimes) {
+    std::string text = std::string("method,how,kind,answer,verdict,outcome,work") +
+                       (showTimes ? ",time per call" : "") + "\r\n";
+    for (const Row& row : rows) {
+        std::vector<std::string> cells = {
+            row.method, row.how,     row.exact ? "exact" : "heuristic",
+            row.answer, row.verdict, outcomeWord(row.status),
+            row.work};
+        if (showTimes) {
+            cells.push_back(row.time);
+        }
+        for (size_t k = 0; k < cells.size(); k++) {
+            text += (k == 0 ? "" : ",") + csvField(cells[k]);
+        }
+        text += "\r\n";
+    }
+    return text;
 }
 
 void printRows(const std::vector<Row>& rows, bool showTimes) {

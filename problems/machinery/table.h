@@ -38,6 +38,11 @@ void printColumns(const std::vector<std::vector<std::string>>& lines);
 // The header and the rows, padded into columns, on standard output.
 void printRows(const std::vector<Row>& rows, bool showTimes);
 
+// The rows as CSV (a header line, then a line a row: the method, how, its
+// kind, the answer, the verdict, the outcome, the work and, with times,
+// the time per call), for a grading sheet.
+std::string csvRows(const std::vector<Row>& rows, bool showTimes);
+
 // The summary line, and the exit status it gives.
 std::string summaryLine(const std::vector<Row>& rows, int& status);
 

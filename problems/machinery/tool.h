@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "machinery/learner.h"
 #include "machinery/options.h"
 #include "machinery/problem_text.h"
 
@@ -42,8 +43,11 @@ struct Tool {
     Problem problem;
     Build build = Build::Plain;
     bool hunts = false;  // the problem has a hunt
-    // A subject whose instance is not read yet.
-    std::function<std::unique_ptr<Subject>()> subject;
+    // The learner's function of --with; none where the problem has none.
+    std::shared_ptr<const LearnerFunction> yours;
+    // A subject whose instance is not read yet; its methods are followed
+    // by those of the learners' files.
+    std::function<std::unique_ptr<Subject>(const LearnerPrograms& learners)> subject;
     // The problem's growth (--growth), or empty when it has none.
     std::function<std::unique_ptr<GrowthSpace>()> growth;
 };

@@ -131,6 +131,8 @@ class ChildWatch {
                 cpuAtOutcome_ = cpu();
             } else if (fields[0] == "time") {
                 ending_.time = rest;
+            } else if (fields[0] == "report") {
+                ending_.report = rest;
             } else if (fields[0] == "crash" && rest.size() == 2) {
                 std::string size = rest[1] == "0" ? "" : " of " + sizeName(std::stoull(rest[1]));
                 ending_.crash = "the stack" + size + " overflowed";

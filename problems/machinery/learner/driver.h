@@ -1,0 +1,155 @@
+// The driver of a learner's program: the main that the tool compiles with
+// the learner's file (learner_build.h), which reads the calls of the
+// learner's function from standard input, makes them, and sends what each
+// gave back to the tool, to be judged there by the problem's own reference
+// and verdicts.
+//
+// Method: the tool generates a main for the problem's signature that hands
+// serve() a FunctionCall (or, where the function is called once for each
+// element of a list, an EachCall) of the learner's function. A call's
+// arguments arrive as bytes (learner_values.h) and are taken once; each run
+// calls the function on a fresh copy of them, so that a timing repeat or the
+// next candidate of a hunt starts from the same arguments; the answer is
+// the returned value, then each argument the function takes by reference to
+// change, as the run left them.
+//
+// Cost: a copy of the arguments for each run.
+
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "machinery/learner_values.h"
+
+namespace compare_driver {
+
+// One call of the learner's function, as serve() makes it.
+class Call {
+   public:
+    virtual ~Call() = default;
+    // Takes the arguments from their bytes; false when they are not the
+    // function's.
+    virtual bool take(const std::string& bytes) = 0;
+    // Calls the function once, on a fresh copy of the arguments.
+    virtual void run() = 0;
+    // What the last run gave, in bytes.
+    virtual std::string answer() const = 0;
+};
+
+// The driver's whole run: the calls on standard input, their answers on
+// descriptor 3. Returns the exit status.
+int serve(int argc, char** argv, Call& call);
+
+// Takes each element of values from bytes at at, in order.
+template <typename Tuple>
+bool takeAll(const std::string& bytes, size_t& at, Tuple& values) {
+    return std::apply(
+        [&](auto&... value) { return (compare::values::take(bytes, at, value) && ...); }, values);
+}
+
+// A parameter the function changes: taken by reference, not const.
+template <typename Parameter>
+constexpr bool changes =
+    std::is_lvalue_reference_v<Parameter> && !std::is_const_v<std::remove_reference_t<Parameter>>;
+
+template <typename Result, typename... Parameters>
+class FunctionCall final : public Call {
+   public:
+    using Function = Result (*)(Parameters...);
+    explicit FunctionCall(Function function) : function_(function) {}
+
+    bool take(const std::string& bytes) override {
+        size_t at = 0;
+        return takeAll(bytes, at, given_) && at == bytes.size();
+    }
+
+    void run() override {
+        current_ = given_;
+        std::apply(
+            [this](auto&... arguments) {
+                if constexpr (std::is_void_v<Result>) {
+                    function_(arguments...);
+                } else {
+                    returned_ = function_(arguments...);
+                }
+            },
+            current_);
+    }
+
+    std::string answer() const override {
+        std::string bytes;
+        if constexpr (!std::is_void_v<Result>) {
+            compare::values::put(bytes, returned_);
+        }
+        putChanged(bytes, std::index_sequence_for<Parameters...>());
+        return bytes;
+    }
+
+   private:
+    template <size_t... I>
+    void putChanged(std::string& bytes, std::index_sequence<I...>) const {
+        ((changes<Parameters> ? compare::values::put(bytes, std::get<I>(current_)) : void()), ...);
+    }
+
+    Function function_;
+    std::tuple<std::decay_t<Parameters>...> given_;
+    std::tuple<std::decay_t<Parameters>...> current_;
+    std::conditional_t<std::is_void_v<Result>, char, Result> returned_{};
+};
+
+// The function called once for each element of a list given in place of
+// its last parameter (a search, once for each key); the answer is the list
+// of what each call returned.
+template <typename Result, typename... Parameters>
+class EachCall final : public Call {
+   public:
+    using Function = Result (*)(Parameters...);
+    static constexpr size_t FIXED = sizeof...(Parameters) - 1;
+    using Last = std::decay_t<std::tuple_element_t<FIXED, std::tuple<Parameters...>>>;
+
+    explicit EachCall(Function function) : function_(function) {}
+
+    bool take(const std::string& bytes) override {
+        size_t at = 0;
+        return takeAll(bytes, at, given_) && compare::values::take(bytes, at, each_) &&
+               at == bytes.size();
+    }
+
+    void run() override {
+        current_ = given_;
+        returned_.clear();
+        for (const Last& element : each_) {
+            returned_.push_back(callWith(element, std::make_index_sequence<FIXED>()));
+        }
+    }
+
+    std::string answer() const override {
+        std::string bytes;
+        compare::values::put(bytes, returned_);
+        return bytes;
+    }
+
+   private:
+    template <size_t... I>
+    Result callWith(const Last& element, std::index_sequence<I...>) {
+        Last copy = element;
+        return function_(std::get<I>(current_)..., copy);
+    }
+
+    template <typename T, size_t... I>
+    static auto fixedOf(std::index_sequence<I...>)
+        -> std::tuple<std::decay_t<std::tuple_element_t<I, std::tuple<Parameters...>>>...>;
+
+    Function function_;
+    decltype(fixedOf<void>(std::make_index_sequence<FIXED>())) given_;
+    decltype(fixedOf<void>(std::make_index_sequence<FIXED>())) current_;
+    std::vector<Last> each_;
+    std::vector<Result> returned_;
+};
+
+}  // namespace compare_driver

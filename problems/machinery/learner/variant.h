@@ -1,0 +1,27 @@
+// What differs between the builds of a learner's program, one file each:
+// the plain build (variant_plain.cpp) counts nothing; the counting build
+// (variant_counting.cpp) counts the calls of the functions defined in the
+// learner's file, how many of them were open at once, and the comparisons
+// of values from a floor up. Both catch a stack overflow themselves.
+
+#pragma once
+
+namespace compare_driver {
+
+struct Counts {
+    long long calls = -1;        // -1: not counted
+    long long deepest = 0;       // the most calls of the file's functions open at once
+    long long comparisons = -1;  // -1: not counted
+};
+
+// The functions of the learner's file, listed in a file the tool wrote
+// after linking the counting build (their addresses, after the driver's
+// anchor's).
+void countFunctionsOf(const char* list);
+
+// Counting one call; floor > 0 counts the comparisons of values of floor
+// or more too.
+void startCounting(int floor);
+Counts stopCounting();
+
+}  // namespace compare_driver

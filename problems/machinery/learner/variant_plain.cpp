@@ -1,0 +1,15 @@
+// The plain build of a learner's program (variant.h): it counts nothing.
+
+#include "learner/variant.h"
+
+namespace compare_driver {
+
+void countFunctionsOf(const char*) {}
+
+void startCounting(int) {}
+
+Counts stopCounting() {
+    return Counts();
+}
+
+}  // namespace compare_driver

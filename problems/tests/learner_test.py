@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Checks of a learner's own file beside the course's methods (--with FILE,
+--hunt FILE, --with-template FILE), with real processes: the rows of files
+that crash, overflow the stack, loop, take all the memory, throw, print,
+write files and fork; wrong answers of every kind; files that do not
+compile or define no function of the documented signature; the starter
+files; the shipped right and wrong examples of every problem, with the
+smallest instance of each wrong one worked out by hand; and the cache of
+compiled files.
+
+Usage: learner_test.py CASE COMPARE_BIN_DIR SOURCE_DIR
+Each case runs in a temporary folder of its own, removed at the end, and
+checks that no process of the learner's is left.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+CASE, BIN, SOURCE = sys.argv[1], sys.argv[2], sys.argv[3]
+sys.path.insert(0, os.path.join(SOURCE, "scripts", "tests"))
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from processes import descendants, expect, fail  # noqa: E402
+
+FIXTURES = os.path.join(SOURCE, "problems", "tests", "learner")
+YOURS = os.path.join(SOURCE, "problems", "yours")
+INSTANCES = os.path.join(SOURCE, "problems", "instances")
+PROBLEMS = ["knapsack", "sort", "search", "queens", "cargo", "huffman", "multiply", "matrix",
+            "segment", "change", "activity", "tsp"]
+# Capacity 3, items (weight 1, value 2) and (2, 3): both fit, value 5.
+KNAPSACK = b"3\n1 2\n2 3\n"
+
+
+def tool(problem):
+    return os.path.join(BIN, "compare_" + problem)
+
+
+def run(args, stdin=None, seconds=600):
+    """Runs a tool to its end; no process it started may outlive it."""
+    process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE)
+    try:
+        out, err = process.communicate(stdin, timeout=seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+        fail("%s did not end within %d s" % (" ".join(args), seconds))
+    left = descendants(os.getpid())
+    expect(not left, "processes left behind by %s: %s" % (" ".join(args), left))
+    return process.returncode, out.decode(errors="replace"), err.decode(errors="replace")
+
+
+def row_of(out, name):
+    """The table's row of the method or file name, without its padding."""
+    for line in out.splitlines():
+        if line.startswith(name + " "):
+            return re.sub(r"  +", "  ", line.strip())
+    fail("no row for %s in:\n%s" % (name, out))
+
+
+def fixture(name):
+    return os.path.join(FIXTURES, name)
+
+
+# What each file's row says, on KNAPSACK: its answer and verdict (a regular
+# expression), and the run's exit status (0 all agree, 1 a wrong answer, 3
+# a crash, 4 out of time).
+ROWS = [
+    ("crash.cpp", [], r"crashed: SIGSEGV, a bad memory access  -", 3),
+    ("deep.cpp", [], r"crashed: the stack( of [0-9.]+ [KMG]iB)? overflowed  -", 3),
+    ("loop.cpp", ["--timeout", "1"],
+     r"ran out of time \(1 s of processor time; --timeout S gives more\)  -", 4),
+    ("hog.cpp", ["--memory", "128"], r"ran out of memory \(128 MiB; --memory MiB gives more\)  -",
+     3),
+    ("thrower.cpp", [], r"threw std::out_of_range: no room left  -", 3),
+    ("noisy.cpp", [], r"value 5  agrees", 0),
+    ("out_of_range.cpp", [],
+     r"value 5  wrong: item 2 \(from 0\) does not exist: there are 2 items", 1),
+    ("twice.cpp", [], r"value 4  wrong: item 0 \(from 0\) is chosen twice", 1),
+    ("too_much.cpp", [], r"value 1000  differs: the optimum is 5", 1),
+    ("with_main.cpp", [], r"value 5  agrees  1 call of with_main.cpp's functions", 0),
+]
+
+
+def case_rows():
+    for name, options, expected, status in ROWS:
+        code, out, err = run([tool("knapsack"), "-", "--no-times", "--with", fixture(name)] +
+                             options, KNAPSACK)
+        row = row_of(out, fixture(name))
+        expect(re.fullmatch(re.escape(fixture(name)) + "  your knapsack\\(\\)  " + expected +
+                            "(  -|  [0-9]+ calls? of %s's functions)?" % re.escape(name), row),
+               "%s: row %r" % (name, row))
+        expect(code == status, "%s: exit status %d, expected %d" % (name, code, status))
+        # The course's rows are all there, and nothing the file printed.
+        expect(row_of(out, "knapsack_dp_table").endswith("value 5, items 1 2  agrees  "
+                                                         "35 cells filled"),
+               "%s: the course's row %r" % (name, row_of(out, "knapsack_dp_table")))
+        expect("PRINTED-BY-MINE" not in out + err,
+               "%s: its printing reached the tool's output" % name)
+        expect(not os.path.exists("written-by-the-learner.txt"), "%s: wrote a file" % name)
+
+
+def case_wrong_answers():
+    # A sorted list shorter than the one given is no prefix that agrees.
+    code, out, _ = run([tool("sort"), "-", "--no-times", "--with", fixture("short_sort.cpp")],
+                       b"2 1\n")
+    expect(row_of(out, fixture("short_sort.cpp")).endswith(
+        "1  differs: 1 value, not 2  1 call of short_sort.cpp's functions"),
+           "sort: row %r" % row_of(out, fixture("short_sort.cpp")))
+    expect(code == 1, "sort: exit status %d" % code)
+
+
+def case_does_not_compile():
+    code, out, err = run([tool("knapsack"), "--example", "--with", fixture("broken.cpp")])
+    expect(code == 2, "exit status %d, expected 2" % code)
+    expect(out == "", "a table was printed: " + out)
+    # The compiler's own messages, naming the file as given, with its line.
+    expect(re.search(re.escape(fixture("broken.cpp")) + r":8:1?[0-9]*:? ?(error|.*error)", err),
+           "stderr " + err)
+
+
+def case_other_signature():
+    code, out, err = run([tool("knapsack"), "--example", "--with", fixture("other_signature.cpp")])
+    expect(code == 2, "exit status %d, expected 2" % code)
+    expect(out == "", "a table was printed: " + out)
+    expect(err == "compare knapsack: %s has no function int knapsack(const std::vector<int>& "
+           "weights, const std::vector<int>& values, int capacity, std::vector<int>& chosen): "
+           "write it with that signature\n" % fixture("other_signature.cpp"), "stderr " + err)
+
+
+def case_bad_command_lines():
+    missing = os.path.join(os.getcwd(), "missing.cpp")
+    for args, message in [
+        (["--with"], "compare knapsack: command line: --with needs a C++ file with your own "
+                     "function\n"),
+        (["--with", missing], "compare knapsack: cannot read %s: No such file or directory\n"
+                              % missing),
+        (["--with", fixture("crash.cpp"), "--with", fixture("crash.cpp")],
+         "compare knapsack: command line: --with %s is given twice: give each file once\n"
+         % fixture("crash.cpp")),
+        (["--memory", "100"], "compare knapsack: command line: --memory goes with --with FILE or "
+                              "--hunt FILE (your own C++ file)\n"),
+        (["--with", fixture("crash.cpp"), "--memory", "10"],
+         "compare knapsack: command line: --memory needs a whole number from 64 to 1048576\n"),
+        (["--with-template"], "compare knapsack: command line: --with-template needs the path of "
+                              "the file to write\n"),
+    ]:
+        code, out, err = run([tool("knapsack"), "--example"] + args)
+        expect((code, out, err) == (2, "", message),
+               "%s: exit %d, stdout %r, stderr %r" % (args, code, out, err))
+
+
+def case_starters():
+    for problem in PROBLEMS:
+        path = os.path.join(os.getcwd(), problem + ".cpp")
+        code, out, err = run([tool(problem), "--with-template", path])
+        expect(code == 0 and err == "", "%s: exit %d, stderr %r" % (problem, code, err))
+        with open(path, "rb") as written, \
+                open(os.path.join(YOURS, "templates", problem + ".cpp"), "rb") as starter:
+            expect(written.read() == starter.read(), "%s: the starter file differs" % problem)
+        # A file that exists is left alone.
+        code, out, err = run([tool(problem), "--with-template", path])
+        expect(code == 2 and "the file exists" in err, "%s: rewrote %s: %r" % (problem, path, err))
+        # The starter compiles and is plainly wrong: its row does not agree,
+        # and the hunt finds a miss at once.
+        code, out, err = run([tool(problem), "--example", "--no-times", "--with", path])
+        expect(code == 1, "%s: the starter's table exits %d: %s%s" % (problem, code, out, err))
+        code, out, err = run([tool(problem), "--hunt", path, "--no-times"])
+        expect(code == 1 and "after 1 instance" in out,
+               "%s: the starter's hunt: %d %s%s" % (problem, code, out, err))
+
+
+def case_right_examples():
+    for problem in PROBLEMS:
+        right = os.path.join(YOURS, problem + "-right.cpp")
+        for name in sorted(os.listdir(INSTANCES)):
+            if not name.startswith(problem + "-"):
+                continue
+            code, out, err = run([tool(problem), os.path.join(INSTANCES, name), "--no-times",
+                                  "--with", right])
+            row = row_of(out, right)
+            expect(re.search(r"  (agrees|the fewest|not checked: more than 20 \w+)( \(.*\))?  "
+                             r"[0-9]+ calls? of %s's functions$" % re.escape(os.path.basename(right)),
+                             row), "%s on %s: %s" % (right, name, row))
+
+
+def case_wrong_examples():
+    for problem in PROBLEMS:
+        wrong = [name for name in os.listdir(YOURS)
+                 if name.startswith(problem + "-") and name.endswith(".cpp") and
+                 name != problem + "-right.cpp"]
+        expect(len(wrong) == 1, "%s: wrong files %s" % (problem, wrong))
+        saved = os.path.join(os.getcwd(), problem + ".found.txt")
+        code, out, err = run([tool(problem), "--hunt", os.path.join(YOURS, wrong[0]),
+                              "--no-times", "--save", saved])
+        expect(code == 1, "%s: hunt exits %d: %s%s" % (wrong[0], code, out, err))
+        with open(saved, "rb") as found, \
+                open(os.path.join(YOURS, "expected", wrong[0][:-4] + ".smallest.txt"),
+                     "rb") as expected:
+            expect(found.read() == expected.read(), "%s: found another instance:\n%s" %
+                   (wrong[0], out))
+        expect("by the enumeration in order of size" in out, "%s: %s" % (wrong[0], out))
+
+
+def case_cache():
+    # The tool copied into the case's folder keeps its cache beside it,
+    # where no other test's runs write.
+    knapsack = os.path.join(os.getcwd(), "compare_knapsack")
+    shutil.copy(tool("knapsack"), knapsack)
+    cache = os.path.join(os.getcwd(), "learners")
+    mine = os.path.join(os.getcwd(), "mine.cpp")
+    shutil.copy(fixture("with_main.cpp"), mine)
+
+    def programs():
+        return sorted(name for name in os.listdir(cache) if "." not in name and
+                      not name.startswith("driver-"))
+
+    # Two runs at once compile the same file; each gets a whole program.
+    runs = [subprocess.Popen([knapsack, "-", "--no-times", "--with", mine],
+                             stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE) for _ in range(2)]
+    for process in runs:
+        out, err = process.communicate(KNAPSACK, timeout=600)
+        expect(process.returncode == 0 and b"with_main.cpp" not in err,
+               "a run at once: %s%s" % (out, err))
+    expect(len(programs()) == 1, "programs made: %s" % programs())
+    left = [name for name in os.listdir(cache) if ".tmp-" in name]
+    expect(not left, "temporary files left in the cache: %s" % left)
+    program = os.path.join(cache, programs()[0])
+    stamp = os.stat(program).st_mtime_ns
+    code, out, _ = run([knapsack, "-", "--no-times", "--with", mine], KNAPSACK)
+    expect(code == 0 and os.stat(program).st_mtime_ns == stamp, "the file was compiled again")
+    # Another content is another program.
+    with open(mine, "a") as copy:
+        copy.write("// changed\n")
+    code, out, _ = run([knapsack, "-", "--no-times", "--with", mine], KNAPSACK)
+    expect(code == 0 and len(programs()) == 2, "the changed file was not compiled anew: " + out)
+
+
+def main():
+    folder = tempfile.mkdtemp(prefix="learner-test-")
+    os.chdir(folder)
+    try:
+        globals()["case_" + CASE]()
+    finally:
+        os.chdir("/")
+        shutil.rmtree(folder)
+    print("passed: " + CASE)
+
+
+if __name__ == "__main__":
+    main()
