@@ -82,6 +82,49 @@ long long Trace::add(StepKind kind, int depth, long long parent, const std::stri
     return static_cast<long long>(steps.size());
 }
 
+long long stepsOf(const Trace& trace, StepKind kind) {
+    long long count = 0;
+    for (const Step& step : trace.steps) {
+        count += step.kind == kind ? 1 : 0;
+    }
+    return count;
+}
+
+long long visitedNodes(const Trace& trace) {
+    long long count = 0;
+    for (const Step& step : trace.steps) {
+        count += step.kind == StepKind::Node && valueOf(step, "visited") == "true" ? 1 : 0;
+    }
+    return count;
+}
+
+std::string valueOf(const Step& step, const std::string& name) {
+    for (const Value& value : step.values) {
+        if (value.name == name) {
+            return value.json;
+        }
+    }
+    return "";
+}
+
+long long numberBefore(const std::string& text, const std::string& words) {
+    size_t end = words.empty() ? text.find_first_not_of("0123456789") : text.find(words);
+    if (end == std::string::npos) {
+        end = words.empty() ? text.size() : std::string::npos;
+    }
+    if (end == std::string::npos || end == 0) {
+        return -1;
+    }
+    size_t start = end;
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') {
+        start--;
+    }
+    if (start == end || end - start > 18) {
+        return -1;
+    }
+    return strtoll(text.c_str() + start, nullptr, 10);
+}
+
 Tracer untraced(const std::string& method, const std::string& why) {
     Tracer made;
     made.method = method;

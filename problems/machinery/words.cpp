@@ -33,6 +33,10 @@ std::string sizeName(unsigned long long bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
+std::string stackOverflowed(unsigned long long bytes) {
+    return "the stack" + (bytes == 0 ? std::string() : " of " + sizeName(bytes)) + " overflowed";
+}
+
 std::string formatSeconds(double seconds) {
     char text[32];
     if (seconds < 1e-6) {

@@ -19,6 +19,10 @@ std::string ordinal(size_t n);
 // "8 MiB", "256 KiB", "1000 bytes".
 std::string sizeName(unsigned long long bytes);
 
+// "the stack of 256 KiB overflowed"; "the stack overflowed" for a size of 0
+// (unknown).
+std::string stackOverflowed(unsigned long long bytes);
+
 // "12 ns", "3.4 us", "5.6 ms", "7.80 s".
 std::string formatSeconds(double seconds);
 
