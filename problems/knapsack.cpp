@@ -501,127 +501,163 @@ void refusedChild(compare::Trace& trace, int depth, long long parent, const std:
                compare::truth("visited", false)});
 }
 
-// knapsack_best_first: each node as it leaves the heap (read after
-// removeMax), and each child formed, with its bound against the best and
-// the heap's size before the insertion.
-void buildBestFirst(const Instance& instance, const std::vector<compare::Record>& records,
-                    compare::Trace& trace) {
+// knapsack_best_first's tree, made record by record: each node as it
+// leaves the heap (read after removeMax), and each child formed, with its
+// bound against the best and the heap's size before the insertion.
+class BestFirstTree {
+   public:
+    BestFirstTree(const Instance& instance, compare::Trace& trace)
+        : instance_(instance), trace_(trace), claimed_(instance.weights.size(), false) {}
+
+    // A node taken from the heap: expanded, a leaf, or pruned by its bound.
+    void removed(const compare::Record& record) {
+        std::vector<double> v = record.parts(0);  // level, profit, weight, bound
+        if (v.size() < 4) {
+            return;
+        }
+        long long level = static_cast<long long>(v[0]);
+        long long maxProfit = record.number(1);
+        long long parent = 0;
+        std::string label = "root";
+        takeOffered(level, v[1], v[2], parent, label);
+        std::string line = label + ": value " + std::to_string(static_cast<long long>(v[1])) +
+                           ", weight " + std::to_string(static_cast<long long>(v[2])) + ", bound " +
+                           compare::decimal(v[3]);
+        std::string outcome = "deeper";
+        std::string reason;
+        if (v[3] <= static_cast<double>(maxProfit)) {
+            outcome = "pruned";
+            reason = "the bound " + compare::decimal(v[3]) + " does not beat the best " +
+                     std::to_string(maxProfit);
+            line += ": pruned, " + reason;
+        } else if (level + 1 >= static_cast<long long>(instance_.weights.size())) {
+            outcome = "leaf";
+            line += ": leaf, every item decided";
+        } else {
+            line += ": expanded";
+        }
+        std::vector<compare::Value> values = {
+            compare::text("label", label),
+            compare::number("level", level + 1),
+            compare::number("value", static_cast<long long>(v[1])),
+            compare::number("weight", static_cast<long long>(v[2])),
+            compare::real("bound", v[3]),
+            compare::number("best", maxProfit),
+            compare::text("outcome", outcome)};
+        if (!reason.empty()) {
+            values.push_back(compare::text("reason", reason));
+        }
+        values.push_back(compare::truth("visited", true));
+        current_ =
+            trace_.add(compare::StepKind::Node, static_cast<int>(level + 1), parent, line, values);
+        currentLevel_ = level;
+        tookChild_ = false;
+    }
+
+    // A child formed, take or leave, of the node being expanded: offered
+    // to the heap, or refused (cut when it does not fit, pruned by its
+    // bound, dropped by the full heap).
+    void child(const compare::Record& record) {
+        std::vector<double> u = record.parts(0);
+        if (current_ == 0 || u.size() < 4) {
+            return;
+        }
+        long long level = static_cast<long long>(u[0]);
+        long long maxProfit = record.number(1);
+        long long size = record.number(2);
+        std::string number = itemAt(level, record.parts(3));
+        int depth = static_cast<int>(level + 1);
+        if (record.event == "leave" && !tookChild_ && level == currentLevel_ + 1) {
+            std::string reason = "does not fit";
+            trace_.add(compare::StepKind::Node, depth, current_,
+                       "take " + number + ": cut, " + reason,
+                       {compare::text("label", "take " + number), compare::text("outcome", "cut"),
+                        compare::text("reason", reason), compare::truth("visited", false)});
+        }
+        tookChild_ = tookChild_ || record.event == "take";
+        std::string label = record.event + " " + number;
+        if (record.event == "take" && u[1] == static_cast<double>(maxProfit)) {
+            expanded() += ", best now " + std::to_string(maxProfit);
+            trace_.steps[static_cast<size_t>(current_ - 1)].values.push_back(
+                compare::number("raised", maxProfit));
+        }
+        if (u[3] <= static_cast<double>(maxProfit)) {
+            std::string reason = u[2] >= instance_.capacity
+                                     ? "it is full, its bound 0"
+                                     : "its bound " + compare::decimal(u[3]) +
+                                           " does not beat the best " + std::to_string(maxProfit);
+            refusedChild(trace_, depth, current_, label, u[3], "pruned", reason);
+        } else if (size >= best_first::MAX_SIZE) {
+            refusedChild(trace_, depth, current_, label, u[3], "dropped",
+                         "the heap of " + std::to_string(best_first::MAX_SIZE) + " is full");
+        } else {
+            bool first = expanded().find(", offers ") == std::string::npos;
+            expanded() +=
+                (first ? ", offers " : " and ") + label + " (bound " + compare::decimal(u[3]) + ")";
+            offered_.push_back({level, static_cast<long long>(u[1]), static_cast<long long>(u[2]),
+                                current_, label});
+        }
+    }
+
+   private:
     struct Offered {
         long long level, profit, weight, step;
         std::string label;
         bool taken = false;
     };
-    std::vector<Offered> offered;
-    std::vector<bool> claimed(instance.weights.size(), false);
-    std::vector<std::string> labels;  // the instance item of each sorted position
-    long long current = 0;            // the step of the node being expanded
-    long long currentLevel = -1;
-    bool tookChild = false;
+
+    // The child offered at this level with this profit and weight, not
+    // taken from the heap yet: its step and label, which the node taken now
+    // is (the root is no child).
+    void takeOffered(long long level, double profit, double weight, long long& parent,
+                     std::string& label) {
+        for (Offered& node : offered_) {
+            if (!node.taken && node.level == level && static_cast<double>(node.profit) == profit &&
+                static_cast<double>(node.weight) == weight) {
+                node.taken = true;
+                parent = node.step;
+                label = node.label;
+                return;
+            }
+        }
+    }
+
+    // The instance's item at a sorted position, given the sorted item
+    // (weight, value) read there: the labels are found in the order the
+    // positions come.
+    std::string itemAt(long long level, const std::vector<double>& item) {
+        while (labels_.size() <= static_cast<size_t>(level) && item.size() >= 2) {
+            labels_.push_back(itemOf(instance_, claimed_, static_cast<long long>(item[0]),
+                                     static_cast<long long>(item[1])));
+        }
+        return static_cast<size_t>(level) < labels_.size() ? labels_[static_cast<size_t>(level)]
+                                                           : "?";
+    }
+
+    // The expanded node's line names its children; steps added since may
+    // have moved it.
+    std::string& expanded() {
+        return trace_.steps[static_cast<size_t>(current_ - 1)].text;
+    }
+
+    const Instance& instance_;
+    compare::Trace& trace_;
+    std::vector<Offered> offered_;
+    std::vector<bool> claimed_;
+    std::vector<std::string> labels_;  // the instance item of each sorted position
+    long long current_ = 0;            // the step of the node being expanded
+    long long currentLevel_ = -1;
+    bool tookChild_ = false;
+};
+
+void buildBestFirst(const Instance& instance, const std::vector<compare::Record>& records,
+                    compare::Trace& trace) {
+    BestFirstTree tree(instance, trace);
     for (const compare::Record& record : records) {
         if (record.event == "removed") {
-            std::vector<double> v = record.parts(0);  // level, profit, weight, bound
-            if (v.size() < 4) {
-                continue;
-            }
-            long long level = static_cast<long long>(v[0]);
-            long long maxProfit = record.number(1);
-            long long parent = 0;
-            std::string label = "root";
-            for (Offered& node : offered) {
-                if (!node.taken && node.level == level &&
-                    static_cast<double>(node.profit) == v[1] &&
-                    static_cast<double>(node.weight) == v[2]) {
-                    node.taken = true;
-                    parent = node.step;
-                    label = node.label;
-                    break;
-                }
-            }
-            std::string line = label + ": value " + std::to_string(static_cast<long long>(v[1])) +
-                               ", weight " + std::to_string(static_cast<long long>(v[2])) +
-                               ", bound " + compare::decimal(v[3]);
-            std::string outcome = "deeper";
-            std::string reason;
-            if (v[3] <= static_cast<double>(maxProfit)) {
-                outcome = "pruned";
-                reason = "the bound " + compare::decimal(v[3]) + " does not beat the best " +
-                         std::to_string(maxProfit);
-                line += ": pruned, " + reason;
-            } else if (level + 1 >= static_cast<long long>(instance.weights.size())) {
-                outcome = "leaf";
-                line += ": leaf, every item decided";
-            } else {
-                line += ": expanded";
-            }
-            std::vector<compare::Value> values = {
-                compare::text("label", label),
-                compare::number("level", level + 1),
-                compare::number("value", static_cast<long long>(v[1])),
-                compare::number("weight", static_cast<long long>(v[2])),
-                compare::real("bound", v[3]),
-                compare::number("best", maxProfit),
-                compare::text("outcome", outcome)};
-            if (!reason.empty()) {
-                values.push_back(compare::text("reason", reason));
-            }
-            values.push_back(compare::truth("visited", true));
-            current = trace.add(compare::StepKind::Node, static_cast<int>(level + 1), parent, line,
-                                values);
-            currentLevel = level;
-            tookChild = false;
-        } else if ((record.event == "take" || record.event == "leave") && current > 0) {
-            std::vector<double> u = record.parts(0);
-            if (u.size() < 4) {
-                continue;
-            }
-            long long level = static_cast<long long>(u[0]);
-            long long maxProfit = record.number(1);
-            long long size = record.number(2);
-            std::vector<double> item = record.parts(3);  // weight, value of the sorted item
-            while (labels.size() <= static_cast<size_t>(level) && item.size() >= 2) {
-                labels.push_back(itemOf(instance, claimed, static_cast<long long>(item[0]),
-                                        static_cast<long long>(item[1])));
-            }
-            std::string number = static_cast<size_t>(level) < labels.size()
-                                     ? labels[static_cast<size_t>(level)]
-                                     : "?";
-            int depth = static_cast<int>(level + 1);
-            // The expanded node's line names its children; steps added
-            // below may move it.
-            auto expanded = [&trace, current]() -> std::string& {
-                return trace.steps[static_cast<size_t>(current - 1)].text;
-            };
-            if (record.event == "leave" && !tookChild && level == currentLevel + 1) {
-                std::string reason = "does not fit";
-                trace.add(
-                    compare::StepKind::Node, depth, current, "take " + number + ": cut, " + reason,
-                    {compare::text("label", "take " + number), compare::text("outcome", "cut"),
-                     compare::text("reason", reason), compare::truth("visited", false)});
-            }
-            tookChild = tookChild || record.event == "take";
-            std::string label = record.event + " " + number;
-            if (record.event == "take" && u[1] == static_cast<double>(maxProfit)) {
-                expanded() += ", best now " + std::to_string(maxProfit);
-                trace.steps[static_cast<size_t>(current - 1)].values.push_back(
-                    compare::number("raised", maxProfit));
-            }
-            if (u[3] <= static_cast<double>(maxProfit)) {
-                std::string reason = u[2] >= instance.capacity
-                                         ? "it is full, its bound 0"
-                                         : "its bound " + compare::decimal(u[3]) +
-                                               " does not beat the best " +
-                                               std::to_string(maxProfit);
-                refusedChild(trace, depth, current, label, u[3], "pruned", reason);
-            } else if (size >= best_first::MAX_SIZE) {
-                refusedChild(trace, depth, current, label, u[3], "dropped",
-                             "the heap of " + std::to_string(best_first::MAX_SIZE) + " is full");
-            } else {
-                bool first = expanded().find(", offers ") == std::string::npos;
-                expanded() += (first ? ", offers " : " and ") + label + " (bound " +
-                              compare::decimal(u[3]) + ")";
-                offered.push_back({level, static_cast<long long>(u[1]),
-                                   static_cast<long long>(u[2]), current, label});
-            }
+            tree.removed(record);
+        } else if (record.event == "take" || record.event == "leave") {
+            tree.child(record);
         }
     }
 }

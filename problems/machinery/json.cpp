@@ -81,7 +81,7 @@ std::string jsonInteger(long long value) {
 // EXACT_DOUBLE_LIMIT (however many digits it has) and a double's "inf" or
 // "nan" turned into strings of their text; anything else as it is.
 std::string exactJson(const std::string& json) {
-    size_t sign = json.size() > 0 && json[0] == '-' ? 1 : 0;
+    size_t sign = !json.empty() && json[0] == '-' ? 1 : 0;
     bool whole = sign < json.size();
     for (size_t k = sign; k < json.size(); k++) {
         whole = whole && json[k] >= '0' && json[k] <= '9';
