@@ -12,7 +12,10 @@
 # read); otherwise at the OCCURRENCE-th line (from 1) of FUNCTION's own
 # lines whose code, outside comments and string literals, contains
 # PATTERN (so no line number is written down anywhere: the program's
-# source decides it). The probes of one function that share a pattern
+# source decides it). The PATTERN "$return" stops at each of the function's
+# return instructions: the event of its end, whichever way it leaves (a
+# `return`, a `break` out of its loop, its last line), with its frame still
+# there to read. The probes of one function that share a pattern
 # must claim every line it matches there, one each: a pattern that matches
 # no line, or more lines than probes name it, a line without code of its
 # own (where the debugger would stop at the next one) and a plain variable
@@ -119,6 +122,10 @@ def code_matches(lines, marks, first, last, pattern):
                 break
             at = line.find(pattern, at + 1)
     return found
+
+
+def plural(count, word):
+    return str(count) + " " + word + ("" if count == 1 else "s")
 
 
 def function_symbol(name):
@@ -279,6 +286,25 @@ def text_of(value):
     return str(int(value))
 
 
+def return_addresses(symbol):
+    """The addresses of a function's return instructions, where every way
+    out of it passes (the program's own code is compiled without tail calls
+    for the debugger), its frame still readable from the debugging
+    information."""
+    block = gdb.block_for_pc(int(symbol.value().address))
+    while block is not None and block.function is None:
+        block = block.superblock
+    if block is None:
+        raise ProbeError("no code of " + symbol.name + " in the trace build")
+    architecture = gdb.selected_inferior().architecture()
+    found = [instruction["addr"] for instruction in
+             architecture.disassemble(block.start, block.end - 1)
+             if instruction["asm"].split()[0] in ("ret", "retq")]
+    if not found:
+        raise ProbeError("no return of " + symbol.name + " in the trace build")
+    return found
+
+
 def place_probes(requested):
     """The probes of the requests, each checked against the program's source."""
     groups = {}  # (function, pattern): the occurrences asked for
@@ -294,6 +320,11 @@ def place_probes(requested):
         line = None
         if pattern == "":
             where = "-function " + function
+        elif pattern == "$return":
+            for address in return_addresses(symbol):
+                placed.append(Probe(event, "*" + hex(address), None, function, expressions,
+                                    depths.get(symbol.name)))
+            continue
         else:
             path = symbol.symtab.fullname()
             lines = source_lines(path)
@@ -305,13 +336,14 @@ def place_probes(requested):
                                  function + ", whose code (lines " + str(first) + " to " +
                                  str(last) + ", outside comments and strings) has no such line")
             if len(found) != wanted or occurrence > len(found):
-                raise ProbeError("'" + pattern + "' is on " + str(len(found)) + " lines of " +
-                                 function + " (lines " + ", ".join(map(str, found)) + "), and " +
-                                 str(wanted) + (" probe looks" if wanted == 1 else " probes look") +
+                raise ProbeError("'" + pattern + "' is on " + plural(len(found), "line") + " of " +
+                                 function + " (" + ("line " if len(found) == 1 else "lines ") +
+                                 ", ".join(map(str, found)) + "), and " +
+                                 plural(wanted, "probe") + (" looks" if wanted == 1 else " look") +
                                  " for it")
             line = found[occurrence - 1]
             where = "-source " + path + " -line " + str(line)
-        placed.append(Probe(event, where, line, symbol.name, expressions, depths.get(symbol.name)))
+        placed.append(Probe(event, where, line, function, expressions, depths.get(symbol.name)))
     return placed
 
 
@@ -356,8 +388,11 @@ try:
             limit = int(fields[1])
         elif fields[0] == "probe":
             requested.append((fields[1], fields[2], int(fields[3]), fields[4], fields[5:]))
+    # Started and held at its first instruction, the program's code is where
+    # it runs, so that the return probes' addresses are its own.
+    gdb.execute("starti", to_string=True)
     probes = place_probes(requested)
-    gdb.execute("run", to_string=True)
+    gdb.execute("continue", to_string=True)
     crash = None
     while failure is None and stopped_by_signal() and written < limit:
         signal = stop_signal()

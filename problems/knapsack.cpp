@@ -757,7 +757,7 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     const char* bnb = "best_first::knapsackBranchAndBound";
     const char* childTest = "if (u.bound > static_cast<float>(maxProfit))";
     std::vector<std::string> child = {"u", "maxProfit", "pq.size", "items[k]"};
-    return {
+    std::vector<compare::Tracer> made = {
         compare::tracer("knapsack_dp_table", compare::Picture::Grid,
                         {{"above",
                           "table::bag01Ditui",
@@ -805,6 +805,13 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           {"items[k]", "taken[k]", "capacity"}}},
                         buildGreedy, instance),
     };
+    made[0].workSteps = compare::stepsOfKind(compare::StepKind::Cell);
+    made[1].workSteps = compare::visitedNodes;
+    made[1].agrees = compare::lastBestIsAnswer("value");
+    made[2].workSteps = compare::visitedNodes;
+    made[3].workSteps = compare::visitedNodes;
+    made[3].agrees = compare::lastBestIsAnswer("value");
+    return made;
 }
 
 // The methods of an instance, under the table's heading.

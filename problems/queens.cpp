@@ -378,6 +378,7 @@ std::vector<compare::Tracer> tracers(const int& n) {
     for (compare::Tracer* tracer : {&twoWays, &spaced}) {
         tracer->recordsPerStep = 1;
         tracer->stepsCountWork = true;
+        tracer->workSteps = compare::visitedNodes;
     }
     return {twoWays, spaced};
 }

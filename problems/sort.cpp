@@ -369,10 +369,25 @@ void buildPartitions(const Instance& instance, const std::vector<compare::Record
     trace.footer.push_back("deepest partition: depth " + std::to_string(deepest));
 }
 
+// A quicksort's calls go one deeper than its deepest partition (the calls
+// on a range of one value or none partition nothing).
+std::string depthAgrees(const compare::Trace& trace, const compare::Row& row) {
+    long long deep = compare::numberBefore(row.work, " calls deep");
+    long long deepest = 0;
+    for (const compare::Step& step : trace.steps) {
+        deepest = std::max(deepest, static_cast<long long>(step.depth) + 1);
+    }
+    if (deep < 0 || deep == deepest + 1) {
+        return "";
+    }
+    return "its deepest partition is at depth " + std::to_string(deepest) + ", the run went " +
+           std::to_string(deep) + " calls deep";
+}
+
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     const size_t n = listSize(instance);
     std::string array = n <= SHOWN_VALUES && n > 0 ? "*arr@" + std::to_string(n) : "low";
-    return {
+    std::vector<compare::Tracer> made = {
         compare::untraced("std::sort", "std::sort is not a course method"),
         compare::tracer("quicksort_two_pointer", compare::Picture::Partitions,
                         {{"partition",
@@ -393,6 +408,10 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           {"low", "high", "index", "arr[index]", "$depth", array}}},
                         buildPartitions, instance),
     };
+    for (size_t k = 1; k < made.size(); k++) {
+        made[k].agrees = depthAgrees;
+    }
+    return made;
 }
 
 // The list the methods sort (a generator line's values made) and its

@@ -2,8 +2,10 @@
 
 #include "machinery/tracer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "machinery/json.h"
 #include "machinery/words.h"
@@ -105,6 +107,56 @@ std::string valueOf(const Step& step, const std::string& name) {
         }
     }
     return "";
+}
+
+long long everyStep(const Trace& trace) {
+    return static_cast<long long>(trace.steps.size());
+}
+
+std::function<long long(const Trace&)> stepsOfKind(StepKind kind) {
+    return [kind](const Trace& trace) { return stepsOf(trace, kind); };
+}
+
+std::function<long long(const Trace&)> stepsWhere(const std::string& name,
+                                                  const std::string& json) {
+    return [name, json](const Trace& trace) {
+        long long count = 0;
+        for (const Step& step : trace.steps) {
+            count += valueOf(step, name) == json ? 1 : 0;
+        }
+        return count;
+    };
+}
+
+std::function<long long(const Trace&)> elementsOf(const std::string& name) {
+    return [name](const Trace& trace) {
+        long long count = 0;
+        for (const Step& step : trace.steps) {
+            std::string array = valueOf(step, name);
+            // A JSON array of numbers: its commas, and one more unless empty.
+            if (array.size() > 2) {
+                count += 1 + static_cast<long long>(std::count(array.begin(), array.end(), ','));
+            }
+        }
+        return count;
+    };
+}
+
+std::function<std::string(const Trace&, const Row&)> lastBestIsAnswer(const std::string& name) {
+    return [name](const Trace& trace, const Row& row) -> std::string {
+        std::string last = "0";
+        for (const Step& step : trace.steps) {
+            if (valueOf(step, "outcome") == "\"best\"") {
+                last = valueOf(step, name);
+            }
+        }
+        const char* answer = row.answer.c_str();
+        const char* digits = answer + strcspn(answer, "-0123456789");
+        if (*digits == '\0' || strtoll(digits, nullptr, 10) == strtoll(last.c_str(), nullptr, 10)) {
+            return "";
+        }
+        return "its last new best has " + name + " " + last + ", the answer is " + row.answer;
+    };
 }
 
 long long numberBefore(const std::string& text, const std::string& words) {

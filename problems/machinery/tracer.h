@@ -127,6 +127,19 @@ long long visitedNodes(const Trace& trace);
 // A named value of a step as its JSON, or empty when it has none.
 std::string valueOf(const Step& step, const std::string& name);
 
+// Ready-made counts of the steps a work figure counts: every step, the
+// steps of a kind, the steps whose value name is json ("outcome",
+// "\"leaf\""), and the elements of each step's array name added up.
+long long everyStep(const Trace& trace);
+std::function<long long(const Trace&)> stepsOfKind(StepKind kind);
+std::function<long long(const Trace&)> stepsWhere(const std::string& name, const std::string& json);
+std::function<long long(const Trace&)> elementsOf(const std::string& name);
+
+// The final check of a search: the value name of its last new best (its
+// last step whose outcome is "best"; 0 when it has none, the value it
+// starts from) is the first number of the method's answer.
+std::function<std::string(const Trace&, const Row&)> lastBestIsAnswer(const std::string& name);
+
 // The whole number just before words in text ("20000 calls deep" before
 // " calls deep": 20000), or before the first space when words is empty;
 // -1 when there is none.
