@@ -342,6 +342,9 @@ size_t listSize(const Instance& instance) {
 void buildPartitions(const Instance& instance, const std::vector<compare::Record>& records,
                      compare::Trace& trace) {
     long long deepest = 0;
+    // The last partition at each depth: a call's parent is the call that
+    // partitioned just above it, recorded before it recursed.
+    std::vector<long long> lastAt;
     for (const compare::Record& record : records) {
         long long low = record.number(0);
         long long high = record.number(1);
@@ -364,7 +367,12 @@ void buildPartitions(const Instance& instance, const std::vector<compare::Record
                 line += " " + std::to_string(value);
             }
         }
-        trace.add(compare::StepKind::Partition, static_cast<int>(depth) - 1, 0, line, values);
+        size_t level = depth > 0 ? static_cast<size_t>(depth) : 1;
+        long long parent = level >= 2 && level - 2 < lastAt.size() ? lastAt[level - 2] : 0;
+        long long step = trace.add(compare::StepKind::Partition, static_cast<int>(depth) - 1,
+                                   parent, line, values);
+        lastAt.resize(level);
+        lastAt[level - 1] = step;
     }
     trace.footer.push_back("deepest partition: depth " + std::to_string(deepest));
 }

@@ -67,9 +67,9 @@ void countLeftOut(TraceResult& result, const Tracer& tracer, const Row& row, lon
 std::string disagreement(const Tracer& tracer, const Trace& trace, const Row& row, bool whole) {
     long long work = numberBefore(row.work, "");
     if (tracer.workSteps && work >= 0) {
-        long long counted = tracer.workSteps(trace);
-        if (whole ? counted != work : counted > work) {
-            return std::to_string(counted) + " steps counted, the work figure says " +
+        long long steps = tracer.workSteps(trace);
+        if (whole ? steps != work : steps > work) {
+            return std::to_string(steps) + " steps counted, the work figure says " +
                    std::to_string(work);
         }
     }
