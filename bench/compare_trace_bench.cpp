@@ -138,7 +138,8 @@ void sortedQuicksort(benchmark::State& state) {
 
 // The same stops as the quicksort's trace, under gdb with a breakpoint that
 // reads nothing (gdb_stop_floor.py): what the stops alone cost, gdb's
-// start taken off as for the traces.
+// start taken off as for the traces. The trace build writes its outcome to
+// a descriptor of its own: the benchmark's are closed for it.
 int lineOf(const std::string& path, const std::string& pattern) {
     FILE* file = fopen(path.c_str(), "r");
     char line[4096];
@@ -160,7 +161,7 @@ long long floorRun(const std::string& instance, const std::string& where) {
                           "' gdb -nx -batch -q -x '" BENCH_SOURCE
                           "/gdb_stop_floor.py' --args '" COMPARE_BIN
                           "/compare_sort_trace' --work-of 2 < '" +
-                          instance + "' 2>/dev/null";
+                          instance + "' 2>/dev/null 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-";
     benchsupport::runProcess("/bin/sh", {"-c", command}, &out);
     size_t at = out.rfind("stops ");
     return at == std::string::npos ? 0 : atoll(out.c_str() + at + 6);
