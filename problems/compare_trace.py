@@ -147,7 +147,11 @@ def function_lines(symbol):
         block = block.superblock
     if block is None:
         raise ProbeError("no code of " + symbol.name + " in the trace build")
-    last = gdb.find_pc_line(block.end - 1).line
+    # The last line that any of its code is on (its last instruction may
+    # be put on another line by the compiler).
+    last = max((entry.line for entry in symbol.symtab.linetable()
+                if block.start <= entry.pc < block.end and entry.line > 0),
+               default=symbol.line)
     return symbol.line, max(last, symbol.line)
 
 
@@ -287,19 +291,27 @@ def text_of(value):
 
 
 def return_addresses(symbol):
-    """The addresses of a function's return instructions, where every way
-    out of it passes (the program's own code is compiled without tail calls
-    for the debugger), its frame still readable from the debugging
-    information."""
+    """The addresses where a function returns, every way out of it passing
+    there (the program's own code is compiled without tail calls for the
+    debugger): each return instruction, or the restoring of the frame
+    pointer just before it, where the frame is still whole (a compiler may
+    find the variables from the frame pointer)."""
     block = gdb.block_for_pc(int(symbol.value().address))
     while block is not None and block.function is None:
         block = block.superblock
     if block is None:
         raise ProbeError("no code of " + symbol.name + " in the trace build")
     architecture = gdb.selected_inferior().architecture()
-    found = [instruction["addr"] for instruction in
-             architecture.disassemble(block.start, block.end - 1)
-             if instruction["asm"].split()[0] in ("ret", "retq")]
+    found = []
+    before = None
+    for instruction in architecture.disassemble(block.start, block.end - 1):
+        words = instruction["asm"].split()
+        if words and words[0] in ("ret", "retq"):
+            restores = before is not None and (before["asm"].split()[0] in ("leave", "leaveq") or
+                                               before["asm"].replace(" ", "") in
+                                               ("pop%rbp", "popq%rbp"))
+            found.append(before["addr"] if restores else instruction["addr"])
+        before = instruction
     if not found:
         raise ProbeError("no return of " + symbol.name + " in the trace build")
     return found

@@ -31,12 +31,13 @@ CASES = {
         "tsp::backtrack, whose code (lines 31 to 51, outside comments and strings) has no "
         "such line): the probes no longer fit the program"),
     # A trace build out of step with the run it is checked against (here
-    # the search stops a city early): its 3 calls against the 5 counted.
+    # the search never marks a city visited, so that it goes back to the
+    # cities on its path): its 1 + 2 + 4 calls against the 5 counted.
     "out_of_step": (
         "tsp", "ch6/tsp_backtrack.cpp",
-        [("    if (count == n) {", "    if (count == n - 1) {")],
+        [("        visited[i] = 1;\n", "        visited[i] = 0;\n")],
         "tsp_backtrack", "3\n0 1 2\n1 0 3\n2 3 0\n",
-        "the trace does not match the run (3 steps counted, the work figure says 5): the probes "
+        "the trace does not match the run (7 steps counted, the work figure says 5): the probes "
         "no longer fit the program"),
     # A renamed loop variable: the probe reads a name the function lacks.
     "renamed_local": (
