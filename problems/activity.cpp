@@ -247,7 +247,7 @@ void buildSelection(const Instance& instance, const std::vector<compare::Record>
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     // Both rows run the selector: one tracer serves them.
-    return {
+    std::vector<compare::Tracer> made = {
         compare::tracer("activity_selection", compare::Picture::Choices,
                         {{"first", "selector::greedySelector", "a[0] = true;", {"*s@n", "*f@n"}},
                          {"next",
@@ -255,6 +255,8 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           "if (s[i] < f[j])",
                           {"i", "s[i]", "f[i]", "j", "f[j]"}}},
                         buildSelection, instance)};
+    made[0].workSteps = compare::stepsOfKind(compare::StepKind::Choice);
+    return made;
 }
 
 // The methods of an instance, under the table's heading.

@@ -318,7 +318,7 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     const char* leaveTest = "if (currWeight + leftWeight > bestWeight)";
     std::vector<std::string> atEntry = {"i", "currWeight", "bestWeight", "leftWeight"};
     std::vector<std::string> atTest = {"i", "currWeight", "leftWeight", "bestWeight"};
-    return {
+    std::vector<compare::Tracer> made = {
         compare::tracer("cargo_fill_global", compare::Picture::Tree,
                         {{"enter", "global::backtrace", "", atEntry},
                          {"leave", "global::backtrace", leaveTest, atTest}},
@@ -328,6 +328,11 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                          {"leave", "param::backtrace", leaveTest, atTest}},
                         buildParam, instance),
     };
+    made[0].workSteps = compare::visitedNodes;
+    made[0].agrees = compare::lastBestIsAnswer("load");
+    made[1].workSteps = compare::visitedNodes;
+    made[1].agrees = compare::lastBestIsAnswer("load");
+    return made;
 }
 
 // The methods of an instance, under the table's heading.

@@ -237,7 +237,7 @@ void buildPayout(const Instance& instance, const std::vector<compare::Record>& r
 }
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
-    return {
+    std::vector<compare::Tracer> made = {
         compare::tracer(
             "change_making_85", compare::Picture::Choices,
             {{"note", "change85::payOut", "n %= money[i];", {"i", "money[i]", "num[i]", "n"}}},
@@ -249,6 +249,9 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           {"i", "plan[i][0]", "plan[i][1]", "m"}}},
                         buildPayout, instance),
     };
+    made[0].workSteps = compare::stepsOfKind(compare::StepKind::Choice);
+    made[1].workSteps = compare::stepsOfKind(compare::StepKind::Choice);
+    return made;
 }
 
 // The methods of an instance, under the table's heading.

@@ -9,26 +9,41 @@
 #   limit   N                          records to write before stopping
 #   probe   EVENT FUNCTION OCCURRENCE PATTERN EXPRESSION...
 # A probe with an empty PATTERN stops at FUNCTION's entry (its arguments
-# read); otherwise at the OCCURRENCE-th line (from 1) at or after
-# FUNCTION's start, in FUNCTION's own source file, that contains PATTERN
-# (so no line number is
-# written down anywhere: the program's source decides it). Each EXPRESSION
-# is read in the stopped frame: a number, a truth value, a record (its
-# fields separated by slashes) or an array (its elements separated by
-# commas); "EXPRESSION@N" reads N elements from EXPRESSION on; "$depth" is the number of open calls of
-# the function stopped in.
+# read); otherwise at the OCCURRENCE-th line (from 1) of FUNCTION's own
+# lines whose code, outside comments and string literals, contains
+# PATTERN (so no line number is written down anywhere: the program's
+# source decides it). The PATTERN "$return" stops at each of the function's
+# return instructions: the event of its end, whichever way it leaves (a
+# `return`, a `break` out of its loop, its last line), with its frame still
+# there to read. The probes of one function that share a pattern
+# must claim every line it matches there, one each: a pattern that matches
+# no line, or more lines than probes name it, a line without code of its
+# own (where the debugger would stop at the next one) and a plain variable
+# that does not exist there are errors, before the program runs. Each
+# EXPRESSION is read in the stopped frame: a number, a truth value, a
+# record (its fields separated by slashes) or an array (its elements
+# separated by commas); "EXPRESSION@N" reads N elements from EXPRESSION on.
+# "$depth" is the number of open calls of the function stopped in, taken
+# from the calls its probes saw (by their frames' addresses, without
+# unwinding the stack): right when each open call has stopped at one of
+# the function's probes, as it has when one is at its entry or stops each
+# call before it recurses. The stack is unwound to check that at the 1st,
+# 2nd, 4th, 8th ... such read, so the check costs a constant per record.
 #
 # Output, on descriptor 5, one record a line: EVENT, then the value of each
 # EXPRESSION, separated by tabs; then at the end one of
 #   end     the program ran to its end
 #   limit   the record limit was reached: the program was stopped there
-#   crash   SIGNAL the program received a fatal signal
-#   error   MESSAGE a probe could not be set or read
+#   crash   SIGNAL [DEPTH]  the program received a fatal signal; DEPTH: the
+#                           open calls of the deepest function whose depth
+#                           was read, counted at the fault
+#   error   MESSAGE a probe could not be placed or read
 #
-# Cost: one stop of the program per hit (tens of microseconds), and the
-# reads.
+# Cost: one stop of the program per hit (most of it gdb's own handling of
+# the stop, a few hundred microseconds), and the reads.
 
 import os
+import re
 
 import gdb
 
@@ -40,11 +55,77 @@ written = 0
 failure = None
 
 
+class ProbeError(Exception):
+    pass
+
+
 def source_lines(path, cache={}):
     if path not in cache:
         with open(path, encoding="utf-8", errors="replace") as source:
             cache[path] = source.read().splitlines()
     return cache[path]
+
+
+def code_marks(lines):
+    """For each line, a string as long as it with 'c' where a character is
+    code and ' ' where it is inside a comment or a string or character
+    literal (raw strings are not in the course's programs)."""
+    marks = []
+    in_block = False
+    for line in lines:
+        mark = []
+        k = 0
+        while k < len(line):
+            if in_block:
+                if line.startswith("*/", k):
+                    mark += "  "
+                    k += 2
+                    in_block = False
+                else:
+                    mark.append(" ")
+                    k += 1
+            elif line.startswith("//", k):
+                mark += " " * (len(line) - k)
+                k = len(line)
+            elif line.startswith("/*", k):
+                mark += "  "
+                k += 2
+                in_block = True
+            elif line[k] in "\"'":
+                quote = line[k]
+                mark.append("c")  # the quote itself starts code, as in '0' of a pattern
+                k += 1
+                while k < len(line) and line[k] != quote:
+                    step = 2 if line[k] == "\\" else 1
+                    mark += " " * min(step, len(line) - k)
+                    k += step
+                if k < len(line):
+                    mark.append("c")
+                    k += 1
+            else:
+                mark.append("c")
+                k += 1
+        marks.append("".join(mark))
+    return marks
+
+
+def code_matches(lines, marks, first, last, pattern):
+    """The line numbers from first to last where pattern occurs starting in
+    code (not in a comment or a literal)."""
+    found = []
+    for number in range(first, min(last, len(lines)) + 1):
+        line = lines[number - 1]
+        at = line.find(pattern)
+        while at >= 0:
+            if marks[number - 1][at] == "c":
+                found.append(number)
+                break
+            at = line.find(pattern, at + 1)
+    return found
+
+
+def plural(count, word):
+    return str(count) + " " + word + ("" if count == 1 else "s")
 
 
 def function_symbol(name):
@@ -53,23 +134,144 @@ def function_symbol(name):
         symbol = gdb.lookup_static_symbol(name)
     if symbol is None:
         symbol = gdb.lookup_symbol(name)[0]
-    if symbol is None or symbol.symtab is None:
-        raise gdb.GdbError("no function " + name + " in the trace build")
+    if symbol is None or symbol.symtab is None or symbol.type is None or \
+            symbol.type.code != gdb.TYPE_CODE_FUNC:
+        raise ProbeError("no function " + name + " in the trace build")
     return symbol
 
 
-def location(function, occurrence, pattern):
-    symbol = function_symbol(function)
-    if pattern == "":
-        return "-function " + function, symbol.name
-    path = symbol.symtab.fullname()
-    lines = source_lines(path)
-    for number in range(symbol.line, len(lines) + 1):
-        if pattern in lines[number - 1]:
-            occurrence -= 1
-            if occurrence == 0:
-                return "-source " + path + " -line " + str(number), symbol.name
-    raise gdb.GdbError("no line with '" + pattern + "' in " + function)
+def function_lines(symbol):
+    """The first and last lines of a function's definition."""
+    block = gdb.block_for_pc(int(symbol.value().address))
+    while block is not None and block.function is None:
+        block = block.superblock
+    if block is None:
+        raise ProbeError("no code of " + symbol.name + " in the trace build")
+    # The last line that any of its code is on (its last instruction may
+    # be put on another line by the compiler).
+    last = max((entry.line for entry in symbol.symtab.linetable()
+                if block.start <= entry.pc < block.end and entry.line > 0),
+               default=symbol.line)
+    return symbol.line, max(last, symbol.line)
+
+
+KEYWORDS = {"static_cast", "reinterpret_cast", "const_cast", "sizeof", "true", "false",
+            "int", "long", "double", "float", "char", "unsigned", "bool", "short", "const",
+            "nullptr"}
+
+
+def plain_names(expression):
+    """The names an expression reads as variables: not a member after . or
+    ->, not a call or a template, not a keyword."""
+    names = []
+    for found in re.finditer(r"[A-Za-z_]\w*", expression):
+        before = expression[:found.start()].rstrip()
+        after = expression[found.end():].lstrip()
+        if before.endswith((".", "->")) or after.startswith(("(", "<", "::")) or \
+                before.endswith("::") or found.group() in KEYWORDS:
+            continue
+        names.append(found.group())
+    return names
+
+
+class Depths:
+    """The open calls of one function, by their frames' addresses (the
+    stack grows down: a deeper call's frame is lower)."""
+
+    def __init__(self, function):
+        self.function = function
+        self.open = []
+        self.reads = 0
+
+    def saw(self, frame, entry):
+        at = int(frame.read_register("fp"))
+        while self.open and (self.open[-1] < at or (entry and self.open[-1] == at)):
+            self.open.pop()
+        if not self.open or self.open[-1] != at:
+            self.open.append(at)
+
+    def read(self, event):
+        self.reads += 1
+        if self.reads & (self.reads - 1) == 0:
+            unwound = unwound_depth(self.function)
+            if unwound != len(self.open):
+                raise ProbeError("the depth at " + event + " is " + str(unwound) +
+                                 ", the calls seen make it " + str(len(self.open)) +
+                                 ": a call of " + self.function +
+                                 " recursed before any of its probes stopped it")
+        return len(self.open)
+
+
+def unwound_depth(function):
+    depth = 0
+    frame = gdb.newest_frame()
+    while frame is not None:
+        if frame.function() is not None and frame.function().name == function:
+            depth += 1
+        frame = frame.older()
+    return depth
+
+
+depths = {}  # function name: Depths, for the functions whose depth is read
+
+
+class Probe(gdb.Breakpoint):
+    def __init__(self, event, where, line, function, expressions, depth):
+        super().__init__(where, internal=True)
+        self.event = event
+        self.function = function
+        self.entry = line is None
+        self.expressions = expressions
+        self.depth = depth
+        self.check(line)
+
+    def check(self, line):
+        locations = self.locations
+        if not locations:
+            raise ProbeError("the probe " + self.event + " of " + self.function +
+                             " found no code to stop at")
+        for place in locations:
+            if line is not None and place.source is not None and place.source[1] != line:
+                raise ProbeError("line " + str(line) + " of " + self.function + " (probe " +
+                                 self.event + ") has no code of its own: the debugger would " +
+                                 "stop at line " + str(place.source[1]))
+            block = gdb.block_for_pc(place.address)
+            for expression in self.expressions:
+                if expression == "$depth":
+                    continue
+                for name in plain_names(expression.split("@")[0]):
+                    if gdb.lookup_symbol(name, block)[0] is None:
+                        raise ProbeError("the probe " + self.event + " of " + self.function +
+                                         " reads " + name + ", which " + self.function +
+                                         " does not have there")
+
+    def stop(self):
+        global written, failure
+        if failure is not None:
+            return True
+        fields = [self.event]
+        frame = gdb.selected_frame()
+        expression = ""
+        try:
+            if self.depth is not None:
+                self.depth.saw(frame, self.entry)
+            for expression in self.expressions:
+                if expression == "$depth":
+                    fields.append(str(self.depth.read(self.event)))
+                elif expression.isidentifier():
+                    # A plain variable: read from the frame, without parsing.
+                    fields.append(text_of(frame.read_var(expression)))
+                else:
+                    fields.append(text_of(gdb.parse_and_eval(expression)))
+        except ProbeError as error:
+            failure = str(error)
+            return True
+        except (gdb.error, ValueError) as error:
+            failure = "cannot read " + expression + " at " + self.event + ": " + str(error)
+            return True
+        records.write("\t".join(fields) + "\n")
+        written += 1
+        return written >= limit
 
 
 def text_of(value):
@@ -88,44 +290,73 @@ def text_of(value):
     return str(int(value))
 
 
-def depth_of(function):
-    depth = 0
-    frame = gdb.newest_frame()
-    while frame is not None:
-        if frame.function() is not None and frame.function().name == function:
-            depth += 1
-        frame = frame.older()
-    return depth
+def return_addresses(symbol):
+    """The addresses where a function returns, every way out of it passing
+    there (the program's own code is compiled without tail calls for the
+    debugger): each return instruction, or the restoring of the frame
+    pointer just before it, where the frame is still whole (a compiler may
+    find the variables from the frame pointer)."""
+    block = gdb.block_for_pc(int(symbol.value().address))
+    while block is not None and block.function is None:
+        block = block.superblock
+    if block is None:
+        raise ProbeError("no code of " + symbol.name + " in the trace build")
+    architecture = gdb.selected_inferior().architecture()
+    found = []
+    before = None
+    for instruction in architecture.disassemble(block.start, block.end - 1):
+        words = instruction["asm"].split()
+        if words and words[0] in ("ret", "retq"):
+            restores = before is not None and (before["asm"].split()[0] in ("leave", "leaveq") or
+                                               before["asm"].replace(" ", "") in
+                                               ("pop%rbp", "popq%rbp"))
+            found.append(before["addr"] if restores else instruction["addr"])
+        before = instruction
+    if not found:
+        raise ProbeError("no return of " + symbol.name + " in the trace build")
+    return found
 
 
-class Probe(gdb.Breakpoint):
-    def __init__(self, event, function, occurrence, pattern, expressions):
-        where, self.function = location(function, occurrence, pattern)
-        super().__init__(where, internal=True)
-        self.event = event
-        self.expressions = expressions
-
-    def stop(self):
-        global written, failure
-        if failure is not None:
-            return True
-        fields = [self.event]
-        frame = gdb.selected_frame()
-        try:
-            for expression in self.expressions:
-                if expression == "$depth":
-                    fields.append(str(depth_of(self.function)))
-                elif expression.isidentifier():
-                    # A plain variable: read from the frame, without parsing.
-                    fields.append(text_of(frame.read_var(expression)))
-                else:
-                    fields.append(text_of(gdb.parse_and_eval(expression)))
-        except (gdb.error, ValueError) as error:
-            failure = "cannot read " + expression + " at " + self.event + ": " + str(error)
-            return True
-        records.write("\t".join(fields) + "\n")
-        written += 1
-        return written >= limit
+def place_probes(requested):
+    """The probes of the requests, each checked against the program's source."""
+    groups = {}  # (function, pattern): the occurrences asked for
+    for event, function, occurrence, pattern, expressions in requested:
+        groups.setdefault((function, pattern), []).append(occurrence)
+    for function, pattern in groups:
+        if any(expression == "$depth" for request in requested
+               if request[1] == function for expression in request[4]):
+            depths.setdefault(function_symbol(function).name, Depths(function_symbol(function).name))
+    placed = []
+    for event, function, occurrence, pattern, expressions in requested:
+        symbol = function_symbol(function)
+        line = None
+        if pattern == "":
+            where = "-function " + function
+        elif pattern == "$return":
+            for address in return_addresses(symbol):
+                placed.append(Probe(event, "*" + hex(address), None, function, expressions,
+                                    depths.get(symbol.name)))
+            continue
+        else:
+            path = symbol.symtab.fullname()
+            lines = source_lines(path)
+            first, last = function_lines(symbol)
+            found = code_matches(lines, code_marks(lines), first, last, pattern)
+            wanted = len(groups[(function, pattern)])
+            if not found:
+                raise ProbeError("the probe " + event + " looks for '" + pattern + "' in " +
+                                 function + ", whose code (lines " + str(first) + " to " +
+                                 str(last) + ", outside comments and strings) has no such line")
+            if len(found) != wanted or occurrence > len(found):
+                raise ProbeError("'" + pattern + "' is on " + plural(len(found), "line") + " of " +
+                                 function + " (" + ("line " if len(found) == 1 else "lines ") +
+                                 ", ".join(map(str, found)) + "), and " +
+                                 plural(wanted, "probe") + (" looks" if wanted == 1 else " look") +
+                                 " for it")
+            line = found[occurrence - 1]
+            where = "-source " + path + " -line " + str(line)
+        placed.append(Probe(event, where, line, function, expressions, depths.get(symbol.name)))
+    return placed
 
 
 def stopped_by_signal():
@@ -135,22 +366,56 @@ def stopped_by_signal():
         return False
 
 
+def stop_signal():
+    """The signal the program stopped with, or None."""
+    try:
+        value = gdb.parse_and_eval("$_siginfo.si_signo")
+        return int(value)
+    except gdb.error:
+        return None
+
+
 gdb.execute("set pagination off")
 gdb.execute("set confirm off")
 gdb.execute("set disable-randomization off")
 gdb.execute("set startup-with-shell off")
-# The tool's child catches a bad access itself, then ends with the signal.
-for name in ("SIGSEGV", "SIGBUS", "SIGFPE", "SIGABRT", "SIGILL", "SIGPIPE", "SIGXFSZ"):
+# The names of the probes are looked up as C++ names before the program runs.
+gdb.execute("set language c++")
+# The tool's child catches a bad access itself, then ends with the signal;
+# the script looks at the fault first (its depth), then lets it through.
+for name in ("SIGSEGV", "SIGBUS", "SIGFPE", "SIGABRT", "SIGILL"):
+    gdb.execute("handle " + name + " stop noprint pass")
+for name in ("SIGPIPE", "SIGXFSZ"):
     gdb.execute("handle " + name + " nostop noprint pass")
+# A stop of the whole process group (Ctrl-Z) stops the debugger too: the
+# program is not stopped a second time for it, and goes on with the rest.
+for name in ("SIGSTOP", "SIGTSTP", "SIGTTIN", "SIGTTOU", "SIGCONT"):
+    gdb.execute("handle " + name + " nostop noprint nopass")
 
 try:
+    requested = []
     for request in requests:
         fields = request.split("\t")
         if fields[0] == "limit":
             limit = int(fields[1])
         elif fields[0] == "probe":
-            probes.append(Probe(fields[1], fields[2], int(fields[3]), fields[4], fields[5:]))
-    gdb.execute("run", to_string=True)
+            requested.append((fields[1], fields[2], int(fields[3]), fields[4], fields[5:]))
+    # Started and held at its first instruction, the program's code is where
+    # it runs, so that the return probes' addresses are its own.
+    gdb.execute("starti", to_string=True)
+    probes = place_probes(requested)
+    gdb.execute("continue", to_string=True)
+    crash = None
+    while failure is None and stopped_by_signal() and written < limit:
+        signal = stop_signal()
+        if signal is None:
+            break
+        if crash is None:
+            crash = [str(signal)]
+            deepest = max((unwound_depth(name) for name in depths), default=0)
+            if deepest > 0:
+                crash.append(str(deepest))
+        gdb.execute("continue", to_string=True)
     if failure is not None:
         records.write("error\t" + failure + "\n")
     elif stopped_by_signal():
@@ -158,9 +423,11 @@ try:
     else:
         status = gdb.parse_and_eval("$_exitsignal")
         if status.type.code != gdb.TYPE_CODE_VOID:
-            records.write("crash\t" + str(int(status)) + "\n")
+            records.write("\t".join(["crash"] + (crash or [str(int(status))])) + "\n")
         else:
             records.write("end\n")
+except ProbeError as error:
+    records.write("error\t" + str(error) + "\n")
 except gdb.GdbError as error:
     records.write("error\t" + str(error) + "\n")
 except gdb.error as error:

@@ -289,7 +289,7 @@ void buildHeaviest(const Instance&, const std::vector<compare::Record>& records,
 }
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
-    return {
+    std::vector<compare::Tracer> made = {
         compare::tracer("huffman_text_codec", compare::Picture::Tree,
                         {{"merge",
                           "codec::buildHuffmanTree",
@@ -312,6 +312,10 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                            "parent->lChild->weight", "parent->rChild->weight"}}},
                         buildHeaviest, instance),
     };
+    made[0].workSteps = compare::stepsOfKind(compare::StepKind::Node);
+    made[1].workSteps = compare::stepsOfKind(compare::StepKind::Node);
+    made[2].workSteps = compare::stepsOfKind(compare::StepKind::Node);
+    return made;
 }
 
 // The methods of an instance, under the table's heading.

@@ -576,16 +576,18 @@ class BestFirstTree {
         }
         tookChild_ = tookChild_ || record.event == "take";
         std::string label = record.event + " " + number;
-        if (record.event == "take" && u[1] == static_cast<double>(maxProfit)) {
+        // The best is raised only by a child taken whose value beats it.
+        if (record.event == "take" && maxProfit > bestSoFar_) {
             expanded() += ", best now " + std::to_string(maxProfit);
             trace_.steps[static_cast<size_t>(current_ - 1)].values.push_back(
                 compare::number("raised", maxProfit));
         }
-        if (u[3] <= static_cast<double>(maxProfit)) {
-            std::string reason = u[2] >= instance_.capacity
-                                     ? "it is full, its bound 0"
-                                     : "its bound " + compare::decimal(u[3]) +
-                                           " does not beat the best " + std::to_string(maxProfit);
+        bestSoFar_ = maxProfit;
+        // The program's own test, its bound a float against the best made a
+        // float: above 2^24 the best is rounded as the program rounds it.
+        if (!(static_cast<float>(u[3]) > static_cast<float>(maxProfit))) {
+            std::string reason = "its bound " + compare::decimal(u[3]) +
+                                 " does not beat the best " + std::to_string(maxProfit);
             refusedChild(trace_, depth, current_, label, u[3], "pruned", reason);
         } else if (size >= best_first::MAX_SIZE) {
             refusedChild(trace_, depth, current_, label, u[3], "dropped",
@@ -648,6 +650,7 @@ class BestFirstTree {
     long long current_ = 0;            // the step of the node being expanded
     long long currentLevel_ = -1;
     bool tookChild_ = false;
+    long long bestSoFar_ = 0;  // the program's best before the child read last
 };
 
 void buildBestFirst(const Instance& instance, const std::vector<compare::Record>& records,
@@ -757,7 +760,7 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     const char* bnb = "best_first::knapsackBranchAndBound";
     const char* childTest = "if (u.bound > static_cast<float>(maxProfit))";
     std::vector<std::string> child = {"u", "maxProfit", "pq.size", "items[k]"};
-    return {
+    std::vector<compare::Tracer> made = {
         compare::tracer("knapsack_dp_table", compare::Picture::Grid,
                         {{"above",
                           "table::bag01Ditui",
@@ -805,6 +808,13 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           {"items[k]", "taken[k]", "capacity"}}},
                         buildGreedy, instance),
     };
+    made[0].workSteps = compare::stepsOfKind(compare::StepKind::Cell);
+    made[1].workSteps = compare::visitedNodes;
+    made[1].agrees = compare::lastBestIsAnswer("value");
+    made[2].workSteps = compare::visitedNodes;
+    made[3].workSteps = compare::visitedNodes;
+    made[3].agrees = compare::lastBestIsAnswer("value");
+    return made;
 }
 
 // The methods of an instance, under the table's heading.

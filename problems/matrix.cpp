@@ -311,6 +311,8 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                         buildTriple, instance),
     };
     made[1].recordsPerStep = 1;
+    made[0].workSteps = compare::elementsOf("products");
+    made[1].workSteps = compare::everyStep;
     return made;
 }
 

@@ -325,6 +325,14 @@ void buildSplit(const Instance&, const std::vector<compare::Record>& records,
     }
 }
 
+// The digit products of the long multiplication's trace, its work's units
+// (its carries are steps too).
+long long digitProducts(const compare::Trace& trace) {
+    return static_cast<long long>(
+        std::count_if(trace.steps.begin(), trace.steps.end(),
+                      [](const compare::Step& step) { return step.text.rfind("row ", 0) == 0; }));
+}
+
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     std::vector<compare::Tracer> made = {
         compare::tracer(
@@ -351,6 +359,8 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     };
     made[0].recordsPerStep = 1;
     made[1].recordsPerStep = 2;
+    made[0].workSteps = digitProducts;
+    made[1].workSteps = compare::stepsWhere("outcome", "\"leaf\"");
     return made;
 }
 

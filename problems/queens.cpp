@@ -368,12 +368,17 @@ std::vector<compare::Tracer> tracers(const int& n) {
     twoWays.probes[2].occurrence = 2;  // the diagonal's is the second "return 0;" of place
     compare::Tracer spaced = compare::tracer(
         "queens_spacing_scan", compare::Picture::Tree,
-        placeProbes("spacing::place", {"// same column", "// same diagonal", "// columns too close",
-                                       "// rows too close"}),
+        placeProbes("spacing::place", {"return 0;", "return 0;", "return 0;", "return 0;"}),
         buildSpacing, n);
+    // Its four rejections, in the order of its tests: the same column, the
+    // same diagonal, columns too close, rows too close.
+    for (int k = 2; k <= 4; k++) {
+        spaced.probes[static_cast<size_t>(k)].occurrence = k;
+    }
     for (compare::Tracer* tracer : {&twoWays, &spaced}) {
         tracer->recordsPerStep = 1;
         tracer->stepsCountWork = true;
+        tracer->workSteps = compare::visitedNodes;
     }
     return {twoWays, spaced};
 }

@@ -364,8 +364,10 @@ void buildProbes(const Instance& instance, const std::vector<compare::Record>& r
     for (const compare::Record& record : records) {
         if (record.event == "probe") {
             addProbe(instance, trace, record);
-        } else if (record.event == "run" && !trace.steps.empty()) {
-            // The search widened a key found to its whole run.
+        } else if (record.event == "run" && !trace.steps.empty() &&
+                   compare::valueOf(trace.steps.back(), "outcome") == "\"found\"") {
+            // The search ended on a key found, widened to its whole run
+            // (its end after a key missing holds the neighbours).
             const long long first = record.number(0);
             const long long last = record.number(1);
             compare::Step& found = trace.steps.back();
@@ -378,6 +380,29 @@ void buildProbes(const Instance& instance, const std::vector<compare::Record>& r
     }
 }
 
+// Each key that the neighbours' search found ends in the run its answer
+// gives ("1:7..8", "-2:0"); an answer shortened with "..." is not checked.
+std::string runsAgree(const compare::Trace& trace, const compare::Row& row) {
+    if (row.answer.find("...") != std::string::npos) {
+        return "";
+    }
+    const std::string answer = " " + row.answer + " ";
+    for (const compare::Step& step : trace.steps) {
+        std::string first = compare::valueOf(step, "first");
+        std::string last = compare::valueOf(step, "last");
+        if (compare::valueOf(step, "outcome") != "\"found\"") {
+            continue;
+        }
+        std::string run = compare::valueOf(step, "key") + ":" +
+                          (first.empty() ? compare::valueOf(step, "mid") : first) +
+                          (first == last ? "" : ".." + last);
+        if (answer.find(" " + run + " ") == std::string::npos) {
+            return "its key found ends as " + run + ", the answer is " + row.answer;
+        }
+    }
+    return "";
+}
+
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     std::vector<compare::Tracer> made = {
         compare::untraced("std::lower_bound", "the library's bounds are not a course method"),
@@ -386,7 +411,7 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           "neighbors::Search",
                           "if (a[mid] == x)",
                           {"start", "mid", "end", "x", "a[mid]"}},
-                         {"run", "neighbors::Search", "return;", {"*i", "*j"}}},
+                         {"run", "neighbors::Search", "$return", {"*i", "*j"}}},
                         buildProbes, instance),
         compare::tracer("bisect_halving", compare::Picture::Probes,
                         {{"probe",
@@ -397,6 +422,9 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     };
     made[1].recordsPerStep = 2;
     made[2].recordsPerStep = 1;
+    made[1].workSteps = compare::everyStep;
+    made[1].agrees = runsAgree;
+    made[2].workSteps = compare::everyStep;
     return made;
 }
 

@@ -339,7 +339,7 @@ void buildGroups(const Instance& instance, const std::vector<compare::Record>& r
 }
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
-    return {
+    std::vector<compare::Tracer> made = {
         compare::tracer("gray_segment_dp", compare::Picture::Grid,
                         {{"cell", "optimal::Compress", "printf(", {"i", "l[i]", "b[i]", "s[i]"}},
                          {"back",
@@ -355,6 +355,9 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
               {"segmentsCount", "segmentSize", "bitLengths[segmentsCount]", "maxVal", "i"}}},
             buildGroups, instance),
     };
+    made[0].workSteps = compare::stepsOfKind(compare::StepKind::Cell);
+    made[1].workSteps = compare::stepsOfKind(compare::StepKind::Partition);
+    return made;
 }
 
 // The methods of an instance, under the table's heading.

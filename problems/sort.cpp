@@ -343,6 +343,9 @@ size_t listSize(const Instance& instance) {
 void buildPartitions(const Instance& instance, const std::vector<compare::Record>& records,
                      compare::Trace& trace) {
     long long deepest = 0;
+    // The last partition at each depth: a call's parent is the call that
+    // partitioned just above it, recorded before it recursed.
+    std::vector<long long> lastAt;
     for (const compare::Record& record : records) {
         long long low = record.number(0);
         long long high = record.number(1);
@@ -365,15 +368,35 @@ void buildPartitions(const Instance& instance, const std::vector<compare::Record
                 line += " " + std::to_string(value);
             }
         }
-        trace.add(compare::StepKind::Partition, static_cast<int>(depth) - 1, 0, line, values);
+        size_t level = depth > 0 ? static_cast<size_t>(depth) : 1;
+        long long parent = level >= 2 && level - 2 < lastAt.size() ? lastAt[level - 2] : 0;
+        long long step = trace.add(compare::StepKind::Partition, static_cast<int>(depth) - 1,
+                                   parent, line, values);
+        lastAt.resize(level);
+        lastAt[level - 1] = step;
     }
     trace.footer.push_back("deepest partition: depth " + std::to_string(deepest));
+}
+
+// A quicksort's calls go one deeper than its deepest partition (the calls
+// on a range of one value or none partition nothing).
+std::string depthAgrees(const compare::Trace& trace, const compare::Row& row) {
+    long long deep = compare::numberBefore(row.work, " calls deep");
+    long long deepest = 0;
+    for (const compare::Step& step : trace.steps) {
+        deepest = std::max(deepest, static_cast<long long>(step.depth) + 1);
+    }
+    if (deep < 0 || deep == deepest + 1) {
+        return "";
+    }
+    return "its deepest partition is at depth " + std::to_string(deepest) + ", the run went " +
+           std::to_string(deep) + " calls deep";
 }
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     const size_t n = listSize(instance);
     std::string array = n <= SHOWN_VALUES && n > 0 ? "*arr@" + std::to_string(n) : "low";
-    return {
+    std::vector<compare::Tracer> made = {
         compare::untraced("std::sort", "std::sort is not a course method"),
         compare::tracer("quicksort_two_pointer", compare::Picture::Partitions,
                         {{"partition",
@@ -394,6 +417,10 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
                           {"low", "high", "index", "arr[index]", "$depth", array}}},
                         buildPartitions, instance),
     };
+    for (size_t k = 1; k < made.size(); k++) {
+        made[k].agrees = depthAgrees;
+    }
+    return made;
 }
 
 // The list the methods sort (a generator line's values made) and its

@@ -232,12 +232,15 @@ void buildTour(const Instance& instance, const std::vector<compare::Record>& rec
 }
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
-    return {
+    std::vector<compare::Tracer> made = {
         compare::tracer("tsp_backtrack", compare::Picture::Tree,
                         {{"enter", "tsp::backtrack", "", {"currentCity", "count", "cost"}},
                          {"tour", "tsp::backtrack", "if (cost < bestCost)", {"cost", "bestCost"}}},
                         buildTour, instance),
     };
+    made[0].workSteps = compare::visitedNodes;
+    made[0].agrees = compare::lastBestIsAnswer("tour_length");
+    return made;
 }
 
 // The methods of an instance, under the table's heading.

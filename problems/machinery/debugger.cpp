@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,7 +14,9 @@
 
 #include "machinery/failure.h"
 #include "machinery/files.h"
+#include "machinery/messages.h"
 #include "machinery/processes.h"
+#include "machinery/words.h"
 
 namespace compare {
 
@@ -113,19 +116,76 @@ void placeDescriptor(int fd, int target) {
     _exit(127);
 }
 
-// Waits for the debugger until the deadline; false when it was late and
-// was killed.
+// The processor seconds of a process, all its threads, from /proc; -1
+// when they cannot be read.
+double processSeconds(pid_t pid) {
+    std::string stat;
+    int fd = open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    readWhole(fd, stat);
+    close(fd);
+    // After the name in parentheses: the state (field 3) ... utime (14)
+    // and stime (15), in clock ticks.
+    size_t at = stat.rfind(')');
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    if (at == std::string::npos ||
+        sscanf(stat.c_str() + at + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu",
+               &user, &system) != 2) {
+        return -1;
+    }
+    return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The processor seconds of the debugger and of the program it runs (its
+// children), or -1 when /proc cannot say.
+double debuggingSeconds(pid_t debugger) {
+    double seconds = processSeconds(debugger);
+    if (seconds < 0) {
+        return -1;
+    }
+    std::string children;
+    std::string path =
+        "/proc/" + std::to_string(debugger) + "/task/" + std::to_string(debugger) + "/children";
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        readWhole(fd, children);
+        close(fd);
+    }
+    const char* at = children.c_str();
+    for (;;) {
+        char* end = nullptr;
+        long child = strtol(at, &end, 10);
+        if (end == at) {
+            break;
+        }
+        double more = processSeconds(static_cast<pid_t>(child));
+        seconds += more > 0 ? more : 0;
+        at = end;
+    }
+    return seconds;
+}
+
+// Waits for the debugger while it and its program have used less than
+// seconds of processor time (wall-clock time where /proc cannot tell);
+// false when it was out of time and was killed.
 bool waitDebugger(pid_t child, double seconds) {
-    auto deadline = std::chrono::steady_clock::now() +
-                    std::chrono::milliseconds(static_cast<long long>((seconds + 10) * 1000));
+    auto started = std::chrono::steady_clock::now();
     int status = 0;
     while (!childEnded(child, status)) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        double used = debuggingSeconds(child);
+        if (used < 0) {
+            used =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        }
+        if (used > seconds) {
             kill(child, SIGKILL);
             waitChild(child);
             return false;
         }
-        usleep(2000);
+        usleep(5000);
     }
     return true;
 }
@@ -167,10 +227,24 @@ void readRecords(int recordFd, Observed& observed) {
             record.event == "error") {
             observed.ending = record.event;
             observed.detail = record.fields.empty() ? "" : record.fields[0];
+            observed.depth = record.event == "crash" ? record.number(1) : 0;
             return;
         }
         observed.records.push_back(record);
     }
+}
+
+// What the program said of a crash on the stack's guard, or empty.
+std::string overflowOf(int outcomeFd) {
+    std::string messages;
+    readWhole(outcomeFd, messages);
+    std::vector<std::string> fields;
+    while (takeMessage(messages, fields)) {
+        if (fields.size() == 3 && fields[0] == "crash" && fields[1] == "overflow") {
+            return stackOverflowed(strtoull(fields[2].c_str(), nullptr, 10));
+        }
+    }
+    return "";
 }
 
 }  // namespace
@@ -200,11 +274,13 @@ Observed observe(const TraceTools& tools, const Tracer& tracer, size_t methodInd
     if (child == 0) {
         execDebugger(tools, files, instanceFd, methodIndex);
     }
-    bool inTime = waitDebugger(child, seconds);
+    bool inTime = waitDebugger(child, seconds + 10);
     Observed observed;
     readRecords(files.record, observed);
     if (!inTime) {
         observed.ending = "late";
+    } else if (observed.ending == "crash") {
+        observed.overflow = overflowOf(files.outcome);
     } else if (observed.ending.empty()) {
         std::string errors;
         readWhole(files.error, errors);

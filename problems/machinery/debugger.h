@@ -4,11 +4,12 @@
 //
 // Method: the requests (the record limit and the probes) go to the script
 // in a temporary file, the records come back in another, the instance is
-// the trace build's standard input. The debugger gets the method's time
-// limit and ten seconds more of wall-clock time for itself.
+// the trace build's standard input. The debugger and the program under it
+// get the method's time limit and ten seconds more for the debugger, in
+// processor time: the time they spend stopped (Ctrl-Z) does not count.
 //
 // Cost: a start of gdb (a few tenths of a second) and a stop of the
-// program per record (tens of microseconds).
+// program per record (a few hundred microseconds, most of it gdb's).
 
 #pragma once
 
@@ -32,11 +33,13 @@ struct TraceTools {
 TraceTools traceTools();
 
 // What the debugger gave back: the records, and how the run ended
-// ("end", "limit", "crash", "error", "late", or "" when the debugger died).
+// ("end", "limit", "crash", "error", "late": out of time).
 struct Observed {
     std::vector<Record> records;
     std::string ending;
-    std::string detail;  // the signal of a crash, the message of an error
+    std::string detail;    // the signal of a crash, the message of an error
+    long long depth = 0;   // of a crash: the open calls of the traced recursion, 0 unknown
+    std::string overflow;  // of a crash on the stack's guard: "the stack of 256 KiB overflowed"
 };
 
 // Runs method methodIndex under the debugger, at most recordLimit records,

@@ -58,14 +58,10 @@ std::vector<Method> exampleMethods(const Tool& tool, const LearnerPrograms& lear
 
 // The methods --hunt names (a name, or a row number from 1), or all.
 std::vector<size_t> chosenMethods(const std::vector<Method>& methods, const HuntOptions& hunt) {
-    std::vector<size_t> chosen;
+    std::vector<size_t> chosen = methodsNamed(methods, hunt.method);
     std::string names;
-    for (size_t k = 0; k < methods.size(); k++) {
-        addName(names, methods[k].name);
-        bool byNumber = hunt.method == std::to_string(k + 1);
-        if (hunt.method.empty() || hunt.method == methods[k].name || byNumber) {
-            chosen.push_back(k);
-        }
+    for (const Method& method : methods) {
+        addName(names, method.name);
     }
     if (chosen.empty()) {
         refuseCommandLine("--hunt " + hunt.method + ": no such method; the methods are " + names +

@@ -17,6 +17,16 @@ std::string printed() {
     return text;
 }
 
+std::vector<size_t> methodsNamed(const std::vector<Method>& methods, const std::string& name) {
+    std::vector<size_t> named;
+    for (size_t k = 0; k < methods.size(); k++) {
+        if (name.empty() || name == methods[k].name || name == std::to_string(k + 1)) {
+            named.push_back(k);
+        }
+    }
+    return named;
+}
+
 int countOf(const std::string& text, const std::string& line) {
     int count = 0;
     for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {

@@ -54,6 +54,10 @@ struct Methods {
 // child's standard output is a temporary file.
 std::string printed();
 
+// The methods that an option names by name or by row number (from 1), in
+// their order; every method when name is empty; none when it names none.
+std::vector<size_t> methodsNamed(const std::vector<Method>& methods, const std::string& name);
+
 // How many times line occurs in text.
 int countOf(const std::string& text, const std::string& line);
 

@@ -24,37 +24,39 @@ namespace compare {
 
 namespace {
 
-// --trace METHOD must name a method of the table.
-void checkTraced(const std::vector<Method>& methods, const std::string& name) {
-    if (name.empty()) {
-        return;
-    }
-    std::string names;
-    for (const Method& method : methods) {
-        if (method.name == name) {
-            return;
+// The rows that --trace METHOD names (a name or a row number, from 1), or
+// every row; a METHOD that names none is refused.
+std::vector<size_t> tracedRows(const std::vector<Method>& methods, const std::string& name) {
+    std::vector<size_t> rows = methodsNamed(methods, name);
+    if (rows.empty()) {
+        std::string names;
+        for (const Method& method : methods) {
+            addName(names, method.name);
         }
-        addName(names, method.name);
+        refuseCommandLine("--trace: no method '" + name + "' here (the methods: " + names +
+                          "; or their row numbers, from 1)");
     }
-    refuseCommandLine("--trace: no method '" + name + "' here (the methods: " + names + ")");
+    return rows;
 }
 
-// Traces the methods asked for, printing each as text unless the document
-// is wanted instead.
+// Traces the rows asked for, printing each as text unless the document is
+// wanted instead; a trace that failed is said on standard error too.
 std::vector<TraceResult> traceAll(const std::vector<Method>& methods,
                                   const std::vector<Tracer>& tracers, const std::vector<Row>& rows,
-                                  const TraceTools& tools, int instanceFd, const RunOptions& run,
+                                  const std::vector<size_t>& traced, const TraceTools& tools,
+                                  int instanceFd, const RunOptions& run,
                                   const TraceOptions& trace) {
     std::vector<TraceResult> traces;
-    for (size_t k = 0; k < methods.size(); k++) {
-        if (!trace.method.empty() && trace.method != methods[k].name) {
-            continue;
-        }
+    for (size_t k : traced) {
         traces.push_back(traceMethod(tools, tracerNamed(tracers, methods[k].name), rows[k], k,
                                      instanceFd, trace.limit, run.timeout));
         if (trace.trace && !trace.json) {
-            printTrace(traces.back(), trace.limit);
+            printTrace(traces.back(), trace.limit, run.timeout);
             checkOutput();
+        }
+        if (traces.back().failed) {
+            fprintf(stderr, "%s: the trace of %s (row %zu) failed: %s\n", toolName().c_str(),
+                    methods[k].name.c_str(), k + 1, traces.back().note.c_str());
         }
     }
     return traces;
@@ -65,8 +67,9 @@ std::vector<TraceResult> traceAll(const std::vector<Method>& methods,
 int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
              const std::string& instance, const RunOptions& run, const TraceOptions& trace) {
     TraceTools tools;
+    std::vector<size_t> traced;
     if (trace.traced()) {
-        checkTraced(methods.list, trace.method);
+        traced = tracedRows(methods.list, trace.method);
         tools = traceTools();
     }
     killChildOnSignals();
@@ -97,7 +100,10 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
     }
     std::vector<TraceResult> traces;
     if (trace.traced()) {
-        traces = traceAll(methods.list, tracers, rows, tools, runs.instanceFd, run, trace);
+        traces = traceAll(methods.list, tracers, rows, traced, tools, runs.instanceFd, run, trace);
+        for (const TraceResult& result : traces) {
+            status = result.failed ? TOOL_ERROR : status;
+        }
     }
     close(runs.instanceFd);
     if (trace.json || page) {

@@ -11,33 +11,70 @@ namespace compare {
 
 namespace {
 
+const char* const NO_LONGER_FIT = ": the probes no longer fit the program";
+
 TraceResult untracedResult(TraceResult result, const std::string& note) {
     result.note = note;
     result.picture = Picture::None;
     return result;
 }
 
-// A trace that the debugger stopped at the limit, of a method whose steps
-// are its work's units: the steps left out are known from the work figure.
-void countLeftOut(TraceResult& result, const Row& row, long long built) {
-    char* end = nullptr;
-    long long work = strtoll(row.work.c_str(), &end, 10);
-    if (end != row.work.c_str() && *end == ' ' && work >= built) {
-        result.omitted = work - result.shown;
-        result.cutShort = false;
-    }
+// A trace that is not shown, and why.
+TraceResult failedResult(TraceResult result, const std::string& why) {
+    result = untracedResult(result, why);
+    result.failed = true;
+    result.trace = Trace();
+    result.shown = 0;
+    result.omitted = 0;
+    result.cutShort = false;
+    result.outOfTime = false;
+    result.restKnown = true;
+    result.ending.clear();
+    return result;
 }
 
 // The line on an unusual end of the run under the debugger, or empty.
 std::string endingLine(const Observed& observed) {
     if (observed.ending == "crash") {
-        return "the method crashed here: " + signalName(atoi(observed.detail.c_str()));
+        std::string what = !observed.overflow.empty() ? observed.overflow
+                                                      : signalName(atoi(observed.detail.c_str()));
+        std::string where = observed.depth > 0 ? " at depth " + std::to_string(observed.depth) : "";
+        return "the method crashed here: " + what + where;
     }
     if (observed.ending == "late") {
         return "the trace stopped here: the method ran out of time under the debugger";
     }
-    if (observed.ending == "error") {
-        return "the trace stopped here: " + observed.detail;
+    return "";
+}
+
+// The steps left out of a trace cut short: from the work figure when its
+// steps are the work's units, otherwise unknown.
+void countLeftOut(TraceResult& result, const Tracer& tracer, const Row& row, long long built) {
+    result.restKnown = false;
+    if (!tracer.stepsCountWork) {
+        return;
+    }
+    long long work = numberBefore(row.work, "");
+    if (work >= built) {
+        result.omitted = work - result.shown;
+        result.restKnown = true;
+    }
+}
+
+// What a trace disagrees with in its run, or empty. A whole trace counts
+// as many steps as the work figure and ends in the method's answer; one
+// cut short counts no more.
+std::string disagreement(const Tracer& tracer, const Trace& trace, const Row& row, bool whole) {
+    long long work = numberBefore(row.work, "");
+    if (tracer.workSteps && work >= 0) {
+        long long steps = tracer.workSteps(trace);
+        if (whole ? steps != work : steps > work) {
+            return std::to_string(steps) + " steps counted, the work figure says " +
+                   std::to_string(work);
+        }
+    }
+    if (whole && tracer.agrees && row.status != Row::Crashed && row.status != Row::OutOfTime) {
+        return tracer.agrees(trace, row);
     }
     return "";
 }
@@ -68,16 +105,23 @@ TraceResult traceMethod(const TraceTools& tools, const Tracer& tracer, const Row
     }
     long recordLimit = limit * tracer.recordsPerStep + 8;
     Observed observed = observe(tools, tracer, index, instanceFd, recordLimit, timeout);
-    if (observed.ending == "error" && observed.records.empty()) {
-        return untracedResult(result, "not traced: the debugger failed: " + observed.detail);
+    if (observed.ending == "error") {
+        return failedResult(result,
+                            "the trace cannot be made (" + observed.detail + ")" + NO_LONGER_FIT);
     }
     tracer.build(observed.records, result.trace);
     long long built = static_cast<long long>(result.trace.steps.size());
     result.shown = std::min<long long>(built, limit);
     result.omitted = built - result.shown;
-    result.cutShort = observed.ending == "limit";
-    if (result.cutShort && tracer.stepsCountWork) {
-        countLeftOut(result, row, built);
+    result.cutShort = observed.ending == "limit" || observed.ending == "late";
+    result.outOfTime = observed.ending == "late";
+    if (result.cutShort) {
+        countLeftOut(result, tracer, row, built);
+    }
+    std::string differs = disagreement(tracer, result.trace, row, observed.ending == "end");
+    if (!differs.empty()) {
+        return failedResult(result,
+                            "the trace does not match the run (" + differs + ")" + NO_LONGER_FIT);
     }
     result.ending = endingLine(observed);
     return result;

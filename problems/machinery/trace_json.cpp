@@ -69,7 +69,10 @@ std::string traceJson(const TraceResult& result) {
     putJson(out, "how", jsonString(result.how));
     putJson(out, "picture", jsonString(pictureName(result.picture)));
     putJson(out, "note", jsonString(result.note));
-    bool known = !result.cutShort;
+    if (result.failed) {
+        putJson(out, "failed", "true");
+    }
+    bool known = result.restKnown;
     putJson(out, "total", known ? std::to_string(result.shown + result.omitted) : "null");
     putJson(out, "omitted", known ? std::to_string(result.omitted) : "null");
     if (!result.ending.empty()) {

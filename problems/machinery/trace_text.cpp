@@ -11,23 +11,27 @@ namespace compare {
 
 namespace {
 
-std::string leftOutLine(const TraceResult& result, long limit) {
+std::string leftOutLine(const TraceResult& result, long limit, double timeout) {
     if (result.omitted == 0 && !result.cutShort) {
         return counted(result.shown, "step", "steps") + ", none left out";
     }
     std::string line = counted(result.shown, "step", "steps") + " shown; ";
-    if (result.cutShort) {
+    std::string why = result.outOfTime ? "the time ran out" : "the method went on";
+    std::string option = result.outOfTime ? "--timeout " + decimal(timeout)
+                                          : "--trace-limit " + std::to_string(limit);
+    if (result.cutShort && !result.restKnown) {
         line += result.omitted > 0 ? std::to_string(result.omitted) + " more seen and " : "";
-        line += "the rest left out, the method went on";
+        line += "the rest left out, " + why;
     } else {
         line += std::to_string(result.omitted) + " left out";
+        line += result.outOfTime ? ", " + why : "";
     }
-    return line + " (--trace-limit " + std::to_string(limit) + ")";
+    return line + " (" + option + ")";
 }
 
 }  // namespace
 
-void printTrace(const TraceResult& result, long limit) {
+void printTrace(const TraceResult& result, long limit, double timeout) {
     printf("\ntrace of %s (%s):\n", result.method.c_str(), result.how.c_str());
     if (!result.note.empty()) {
         printf("%s\n", result.note.c_str());
@@ -45,7 +49,7 @@ void printTrace(const TraceResult& result, long limit) {
     for (const std::string& line : result.trace.footer) {
         printf("%s\n", line.c_str());
     }
-    printf("%s\n", leftOutLine(result, limit).c_str());
+    printf("%s\n", leftOutLine(result, limit, timeout).c_str());
 }
 
 }  // namespace compare

@@ -8,8 +8,8 @@
 
 namespace compare {
 
-// Prints the trace on standard output; limit is the --trace-limit it was
-// made with.
-void printTrace(const TraceResult& result, long limit);
+// Prints the trace on standard output; limit and timeout are the
+// --trace-limit and --timeout it was made with.
+void printTrace(const TraceResult& result, long limit, double timeout);
 
 }  // namespace compare

@@ -10,6 +10,10 @@
 // tracer's build function turns the records into steps: a text line each,
 // a kind, a depth, the step it descends from and named values.
 //
+// A trace is checked against its run (trace.h): the tracer names the
+// steps that its method's work figure counts and compares its final state
+// with the method's answer.
+//
 // Cost: building the steps is linear in the records.
 
 #pragma once
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "machinery/kinds.h"
+#include "machinery/table.h"
 
 namespace compare {
 
@@ -43,8 +48,11 @@ struct Probe {
     std::string event;
     std::string function;
     std::string pattern;
-    std::vector<std::string> reads;  // expressions in the stopped frame; "$depth": open calls
-    int occurrence = 1;              // the pattern's n-th line from the function's start
+    // Expressions in the stopped frame; "$depth": the open calls of the
+    // function, right when each of them stopped at one of its probes first
+    // (one at its entry, or one before it recurses).
+    std::vector<std::string> reads;
+    int occurrence = 1;  // the pattern's n-th line from the function's start
 };
 
 // A named value of a step, written as JSON.
@@ -101,7 +109,41 @@ struct Tracer {
     // tried, say): a trace that the debugger stopped at the limit counts
     // the steps left out from the work figure of the method's row.
     bool stepsCountWork = false;
+    // The steps that the first number of the method's work figure counts
+    // (none: its steps are not counted against it).
+    std::function<long long(const Trace&)> workSteps;
+    // The final state of a whole trace against the method's row: empty when
+    // it agrees, otherwise what differs ("its last new best is 7, the
+    // answer says value 10"). None: not checked.
+    std::function<std::string(const Trace&, const Row&)> agrees;
 };
+
+// The steps of a kind.
+long long stepsOf(const Trace& trace, StepKind kind);
+
+// The nodes that the method entered (their value "visited" is true).
+long long visitedNodes(const Trace& trace);
+
+// A named value of a step as its JSON, or empty when it has none.
+std::string valueOf(const Step& step, const std::string& name);
+
+// Ready-made counts of the steps a work figure counts: every step, the
+// steps of a kind, the steps whose value name is json ("outcome",
+// "\"leaf\""), and the elements of each step's array name added up.
+long long everyStep(const Trace& trace);
+std::function<long long(const Trace&)> stepsOfKind(StepKind kind);
+std::function<long long(const Trace&)> stepsWhere(const std::string& name, const std::string& json);
+std::function<long long(const Trace&)> elementsOf(const std::string& name);
+
+// The final check of a search: the value name of its last new best (its
+// last step whose outcome is "best"; 0 when it has none, the value it
+// starts from) is the first number of the method's answer.
+std::function<std::string(const Trace&, const Row&)> lastBestIsAnswer(const std::string& name);
+
+// The whole number just before words in text ("20000 calls deep" before
+// " calls deep": 20000), or before the first space when words is empty;
+// -1 when there is none.
+long long numberBefore(const std::string& text, const std::string& words);
 
 // A method's tracer: its probes, and the problem's function that turns
 // their records on this instance into steps. The instance outlives the

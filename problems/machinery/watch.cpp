@@ -134,8 +134,7 @@ class ChildWatch {
             } else if (fields[0] == "report") {
                 ending_.report = rest;
             } else if (fields[0] == "crash" && rest.size() == 2) {
-                std::string size = rest[1] == "0" ? "" : " of " + sizeName(std::stoull(rest[1]));
-                ending_.crash = "the stack" + size + " overflowed";
+                ending_.crash = stackOverflowed(std::stoull(rest[1]));
                 ending_.overflowed = true;
             } else if (fields[0] == "error" && !rest.empty()) {
                 kill(child_, SIGKILL);

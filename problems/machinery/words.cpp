@@ -37,6 +37,10 @@ std::string sizeName(unsigned long long bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
+std::string stackOverflowed(unsigned long long bytes) {
+    return "the stack" + (bytes == 0 ? std::string() : " of " + sizeName(bytes)) + " overflowed";
+}
+
 std::string formatSeconds(double seconds) {
     // Three significant digits in the largest unit that keeps the figure
     // at least 1; a figure that rounds up to 1000 moves to the next unit.

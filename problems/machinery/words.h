@@ -23,6 +23,10 @@ std::string ordinal(size_t n);
 // "8 MiB", "256 KiB", "1000 bytes".
 std::string sizeName(unsigned long long bytes);
 
+// "the stack of 256 KiB overflowed"; "the stack overflowed" for a size of 0
+// (unknown).
+std::string stackOverflowed(unsigned long long bytes);
+
 // Three significant digits: "12.0 ns", "3.40 us", "567 ms", "7.80 s".
 std::string formatSeconds(double seconds);
 

@@ -21,7 +21,8 @@ import time
 CASE, BIN, SOURCE = sys.argv[1], sys.argv[2], sys.argv[3]
 sys.path.insert(0, os.path.join(SOURCE, "scripts", "tests"))
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from processes import alive, children, expect, fail, fresh_copy, read_terminal, wait_for  # noqa: E402
+from processes import (alive, children, descendants, expect, fail, fresh_copy,  # noqa: E402
+                       read_terminal, wait_for)
 
 started = []  # processes to kill at the end
 
@@ -175,6 +176,40 @@ def case_stopped_hunt_keeps_its_budget():
     found = re.search(r"\nno instance found in ([0-9.]+) s: tried [1-9]", text)
     expect(found is not None, "the hunt's report:\n" + text)
     expect(float(found.group(1)) < 2.5, "the stopped time counted:\n" + text)
+
+
+def case_stopped_trace_time_is_not_counted():
+    # The trace of a quicksort of sorted 1000 (999 partitions) has the
+    # method's limit of half a second and ten more for the debugger, in
+    # processor time: stopped for eleven seconds once the debugger runs, it
+    # still ends whole.
+    process = subprocess.Popen([tool("sort"), "-", "--timeout", "0.5", "--no-times", "--trace",
+                                "quicksort_mark_scan", "--trace-limit", "100000"],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, start_new_session=True)
+    started.append(process)
+    process.stdin.write(b"sorted 1000\n")
+    process.stdin.close()
+    process.stdin = None
+
+    def debugger():
+        for child in descendants(process.pid):
+            try:
+                with open("/proc/%d/comm" % child) as comm:
+                    if comm.read().strip() == "gdb":
+                        return True
+            except OSError:
+                pass
+        return False
+
+    wait_for(debugger, 60, "the debugger")
+    os.killpg(process.pid, signal.SIGSTOP)
+    time.sleep(11)
+    os.killpg(process.pid, signal.SIGCONT)
+    out, err = process.communicate(timeout=300)
+    expect(b"\n999 steps, none left out\n" in out,
+           "the stopped trace was cut:\n" + out.decode()[-400:] + err.decode())
+    expect(process.returncode == 0, "exit status %d\n%s" % (process.returncode, err.decode()))
 
 
 def case_progress_on_a_terminal():

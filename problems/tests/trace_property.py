@@ -12,7 +12,8 @@ full heap", "N cells filled") match its node, dropped and cell lines; a
 quicksort's ("C comparisons, D calls deep") goes one call deeper than its
 deepest partition line, and compares at least every value of each
 partition's range but the pivot with the pivot: exactly that for the scan
-behind a mark, which compares each once."""
+behind a mark, which compares each once; each partition's parent link
+names the partition whose range holds it, beside its pivot."""
 
 import json
 import os
@@ -322,6 +323,22 @@ def check_partitions(where, method, steps, comparisons, deep, failures):
     if deep != (max(depths) + 1 if depths else 1):
         failures.append("%s: %d calls deep, the deepest partition at depth %s"
                         % (where, deep, max(depths) if depths else None))
+    # Each partition hangs under the call that recursed into it: its range
+    # lies inside its parent's, beside the parent's pivot.
+    for step in steps:
+        values = step["values"]
+        if step["parent"] is None:
+            if values["depth"] != 1:
+                failures.append("%s: step %d at depth %d has no parent"
+                                % (where, step["step"], values["depth"]))
+            continue
+        above = steps[step["parent"] - 1]["values"]
+        inside = above["low"] <= values["low"] and values["high"] <= above["high"]
+        if not inside or values["low"] <= above["position"] <= values["high"] or \
+                values["depth"] != above["depth"] + 1:
+            failures.append("%s: step %d (%d..%d) is not a part of its parent %d (%d..%d)"
+                            % (where, step["step"], values["low"], values["high"],
+                               step["parent"], above["low"], above["high"]))
     others = sum(step["values"]["high"] - step["values"]["low"] for step in steps)
     if comparisons < others or (method == "quicksort_mark_scan" and comparisons != others):
         failures.append("%s: %d comparisons, %d values beside the pivots of its partitions"
