@@ -109,9 +109,17 @@ RowRuns rowRuns(const std::string& instance) {
 std::string endingText(const Ending& ending, double timeout) {
     switch (ending.kind) {
         case Ending::OutOfTime: {
-            char text[96];
-            snprintf(text, sizeof text,
-                     "ran out of time (%g s of processor time; --timeout S gives more)", timeout);
+            char text[160];
+            if (ending.waited > 0) {
+                snprintf(text, sizeof text,
+                         "ran out of time: it waited (asleep or blocked) for %.0f s of the clock, "
+                         "under %g s of processor time",
+                         ending.waited, timeout);
+            } else {
+                snprintf(text, sizeof text,
+                         "ran out of time (%g s of processor time; --timeout S gives more)",
+                         timeout);
+            }
             return text;
         }
         case Ending::Crashed:

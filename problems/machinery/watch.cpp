@@ -26,7 +26,12 @@ using Clock = std::chrono::steady_clock;
 class ChildWatch {
    public:
     ChildWatch(pid_t child, int resultFd, const std::string& name, double limit)
-        : child_(child), resultFd_(resultFd), name_(name), limit_(limit), start_(Clock::now()) {
+        : child_(child),
+          resultFd_(resultFd),
+          name_(name),
+          limit_(limit),
+          start_(Clock::now()),
+          lastLook_(start_) {
         haveClock_ = clock_getcpuclockid(child, &clock_) == 0;
         announce_ = isatty(STDERR_FILENO) != 0;
     }
@@ -73,13 +78,29 @@ class ChildWatch {
         return !ending_.outcome.empty();
     }
 
+    // The clock's time since the last look, at most a tenth of a second a
+    // look: the watcher looks every 20 ms while it runs, so a stop of the
+    // whole group (Ctrl-Z) adds a tenth at the most.
+    void countAwake() {
+        Clock::time_point now = Clock::now();
+        double step = std::chrono::duration<double>(now - lastLook_).count();
+        lastLook_ = now;
+        awake_ += step < 0.1 ? step : 0.1;
+    }
+
     // The first run past its limit is out of time; repeats that take more
-    // than a second after it lose only the time. Either ends the child.
+    // than a second after it lose only the time. Either ends the child, and
+    // so does waiting (asleep or blocked) past waitLimit while awake.
     bool overTime() {
+        countAwake();
         double now = cpu();
         if (!haveOutcome() && now >= limit_) {
             ending_.kind = Ending::OutOfTime;
-        } else if (!(haveOutcome() && now >= cpuAtOutcome_ + 1.0)) {
+        } else if (!haveOutcome() && awake_ >= waitLimit(limit_)) {
+            ending_.kind = Ending::OutOfTime;
+            ending_.waited = awake_;
+        } else if (!(haveOutcome() &&
+                     (now >= cpuAtOutcome_ + 1.0 || awake_ >= awakeAtOutcome_ + waitLimit(1.0)))) {
             return false;
         }
         kill(child_, SIGKILL);
@@ -129,6 +150,7 @@ class ChildWatch {
             if (fields[0] == "outcome") {
                 ending_.outcome = rest;
                 cpuAtOutcome_ = cpu();
+                awakeAtOutcome_ = awake_;
             } else if (fields[0] == "time") {
                 ending_.time = rest;
             } else if (fields[0] == "report") {
@@ -202,6 +224,8 @@ class ChildWatch {
     std::string name_;
     double limit_;
     Clock::time_point start_;
+    Clock::time_point lastLook_;
+    double awake_ = 0;  // the clock's seconds the watcher was awake for
     clockid_t clock_ = {};
     bool haveClock_ = false;
     bool announce_ = false;
@@ -209,10 +233,15 @@ class ChildWatch {
     Ending ending_;
     std::string buffer_;
     double cpuAtOutcome_ = 0;
+    double awakeAtOutcome_ = 0;
     bool killed_ = false;
 };
 
 }  // namespace
+
+double waitLimit(double limit) {
+    return 10 * limit + 10;
+}
 
 Ending watchChild(pid_t child, int resultFd, int errorsFd, const std::string& name, double limit) {
     ChildWatch watch(child, resultFd, name, limit);

@@ -27,7 +27,16 @@ struct Ending {
     std::string stderrLine;            // the child's first line on standard error
     int exitStatus = 0;
     double seconds = 0;  // wall-clock seconds the child took
+    // Out of time by the clock: the child waited (asleep or blocked) so
+    // long while awake that it used far less than its processor time.
+    double waited = 0;
 };
+
+// The seconds of the clock, not counting time spent stopped, that a child
+// whose first run may use limit seconds of processor time may take before
+// it is ended as waiting: ten times as long and ten seconds more, so that
+// a busy child on a loaded machine meets its processor limit first.
+double waitLimit(double limit);
 
 // Watches the child (named name in announcements) until it ends: its
 // messages on resultFd, its standard error on errorsFd; its first run may

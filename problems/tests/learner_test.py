@@ -73,6 +73,11 @@ ROWS = [
     ("deep.cpp", [], r"crashed: the stack( of [0-9.]+ [KMG]iB)? overflowed  -", 3),
     ("loop.cpp", ["--timeout", "1"],
      r"ran out of time \(1 s of processor time; --timeout S gives more\)  -", 4),
+    # Asleep, it uses no processor time: the clock ends it, 10 x 0.5 + 10 s
+    # of it while the tool runs.
+    ("sleeper.cpp", ["--timeout", "0.5"],
+     r"ran out of time: it waited \(asleep or blocked\) for 15 s of the clock, under 0.5 s of "
+     r"processor time  -", 4),
     ("hog.cpp", ["--memory", "128"], r"ran out of memory \(128 MiB; --memory MiB gives more\)  -",
      3),
     ("thrower.cpp", [], r"threw std::out_of_range: no room left  -", 3),
