@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     compare::Reader reader;
     reader.text = tool.problem.example;
     compare::restart(reader);
-    std::unique_ptr<compare::Subject> example = tool.subject();
+    std::unique_ptr<compare::Subject> example = tool.subject(compare::LearnerPrograms{});
     example->read(reader);
     std::vector<compare::Method> list = example->methods().list;
     size_t k = 0;
