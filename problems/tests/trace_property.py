@@ -13,7 +13,8 @@ quicksort's ("C comparisons, D calls deep") goes one call deeper than its
 deepest partition line, and compares at least every value of each
 partition's range but the pivot with the pivot: exactly that for the scan
 behind a mark, which compares each once; each partition's parent link
-names the partition whose range holds it, beside its pivot."""
+names the partition whose range holds it, beside its pivot. An activity
+choice's key is what its row orders by, the finish or the start."""
 
 import json
 import os
@@ -109,6 +110,8 @@ def activity_instances(rng):
             start = rng.randint(0, 20)
             lines.append("%d %d\n" % (start, start + rng.randint(0, 6)))
         yield "".join(lines)
+    # In the same order by start as by finish: only the row tells the order.
+    yield "0 1\n2 3\n"
 
 
 # problem: (instances, the kind of step the work figure counts); every
@@ -136,6 +139,14 @@ def check_counted(folder, problem, instance, kind, failures):
         if leading_number(row["work"]) != len(steps) or trace["omitted"] != 0:
             failures.append("%s: %s: %d %s steps, work %r" % (where, trace["method"], len(steps),
                                                               counted, row["work"]))
+        if problem == "activity":
+            # Each choice's key is what its row orders by: the finish on
+            # the first row, the start on the second.
+            by = "finish" if trace["row"] == 0 else "start"
+            keys = [(step["values"]["key"], step["values"][by]) for step in steps]
+            if any(key != wanted for key, wanted in keys):
+                failures.append("%s: %s (row %d): keys against the %s %r"
+                                % (where, trace["method"], trace["row"] + 1, by, keys))
         if trace["picture"] == "tree":
             # The parent links make one tree, its root the last merge.
             roots = [step for step in steps if step["parent"] is None]
