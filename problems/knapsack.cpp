@@ -746,11 +746,14 @@ void buildGreedy(const Instance& instance, const std::vector<compare::Record>& r
         std::string why = taken ? "it fits the room of " + std::to_string(room)
                                 : "its weight " + std::to_string(weight) +
                                       " is more than the room of " + std::to_string(room);
+        // A weightless item has no value per unit of weight (the program's
+        // quotient is inf, or nan for a value of 0).
+        std::string ratio =
+            weight == 0 ? "weightless" : compare::decimal(item[2]) + " per unit of weight";
         trace.add(compare::StepKind::Choice, 0, 0,
                   label + " (weight " + std::to_string(weight) + ", value " +
-                      std::to_string(static_cast<long long>(item[1])) + ", " +
-                      compare::decimal(item[2]) +
-                      " per unit of weight): " + (taken ? "taken, " : "refused, ") + why,
+                      std::to_string(static_cast<long long>(item[1])) + ", " + ratio +
+                      "): " + (taken ? "taken, " : "refused, ") + why,
                   {compare::text("item", label), compare::real("key", item[2]),
                    compare::truth("taken", taken), compare::text("why", why)});
     }

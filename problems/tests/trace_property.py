@@ -14,7 +14,8 @@ deepest partition line, and compares at least every value of each
 partition's range but the pivot with the pivot: exactly that for the scan
 behind a mark, which compares each once; each partition's parent link
 names the partition whose range holds it, beside its pivot. An activity
-choice's key is what its row orders by, the finish or the start."""
+choice's key is what its row orders by, the finish or the start; a greedy
+knapsack's weightless item is said to be weightless, not a ratio of nan."""
 
 import json
 import os
@@ -289,6 +290,22 @@ def knapsack_unit_instances(rng):
     yield open(os.path.join(SOURCE, "instances", "knapsack-heap-drops.txt")).read()
 
 
+def check_ratios(folder, instance, method, failures):
+    """A greedy step says a weightless item is weightless, never a ratio of
+    nan or inf."""
+    document, where = run_traced(folder, "knapsack", instance, method, failures)
+    if document is None:
+        return
+    for trace in document["traces"]:
+        for step in trace["steps"]:
+            if re.search(r"\b(nan|inf)\b", step["text"]):
+                failures.append("%s: step %d: %s" % (where, step["step"], step["text"]))
+
+
+# Weightless items, of no value and of some value, for the ratio greedies.
+WEIGHTLESS = ["2\n0 0\n1 3\n", "4\n0 5\n2 2\n0 0\n"]
+
+
 def sort_instances(rng):
     for _ in range(3):
         n = rng.randint(2, 40)
@@ -415,6 +432,10 @@ def main():
             for method, weight in methods.items():
                 check_weighed(folder, problem, instance, method, weight, failures)
                 runs += 1
+    for instance in WEIGHTLESS:
+        for method in ("ratio_pack_seven", "ratio_pack_five"):
+            check_ratios(folder, instance, method, failures)
+            runs += 1
     for failure in failures:
         print(failure)
     print("%d traces checked, %d failures" % (runs, len(failures)))
