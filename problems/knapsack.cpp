@@ -568,7 +568,15 @@ class BestFirstTree {
         std::string number = itemAt(level, record.parts(3));
         int depth = static_cast<int>(level + 1);
         if (record.event == "leave" && !tookChild_ && level == currentLevel_ + 1) {
+            // The take child that was never formed: the node's weight (the
+            // leave child's) and the item's are more than the capacity.
+            std::vector<double> item = record.parts(3);  // weight, value of the sorted item
             std::string reason = "does not fit";
+            if (!item.empty()) {
+                reason += ": weight " + std::to_string(static_cast<long long>(u[2])) + " + " +
+                          std::to_string(static_cast<long long>(item[0])) + " > capacity " +
+                          std::to_string(instance_.capacity);
+            }
             trace_.add(compare::StepKind::Node, depth, current_,
                        "take " + number + ": cut, " + reason,
                        {compare::text("label", "take " + number), compare::text("outcome", "cut"),
