@@ -201,14 +201,15 @@ void buildSelection(const Instance& instance, const std::vector<compare::Record>
                     compare::Trace& trace) {
     std::vector<bool> claimed(instance.start.size(), false);
     std::vector<std::string> names;  // of the activities in the selector's order
-    bool byFinish = true;            // the order given is by finish, else by start
+    // The first row orders by finish, the second by start (methods());
+    // the order of the records cannot tell them apart where they agree.
+    const bool byFinish = trace.row == 0;
     for (const compare::Record& record : records) {
         if (record.event == "first") {
             std::vector<long long> s = record.numbers(0);
             std::vector<long long> f = record.numbers(1);
             for (size_t k = 0; k < s.size() && k < f.size(); k++) {
                 names.push_back(activityOf(instance, claimed, s[k], f[k]));
-                byFinish = byFinish && (k == 0 || f[k - 1] <= f[k]);
             }
             if (s.empty() || f.empty()) {
                 continue;

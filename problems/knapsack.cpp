@@ -568,7 +568,15 @@ class BestFirstTree {
         std::string number = itemAt(level, record.parts(3));
         int depth = static_cast<int>(level + 1);
         if (record.event == "leave" && !tookChild_ && level == currentLevel_ + 1) {
+            // The take child that was never formed: the node's weight (the
+            // leave child's) and the item's are more than the capacity.
+            std::vector<double> item = record.parts(3);  // weight, value of the sorted item
             std::string reason = "does not fit";
+            if (!item.empty()) {
+                reason += ": weight " + std::to_string(static_cast<long long>(u[2])) + " + " +
+                          std::to_string(static_cast<long long>(item[0])) + " > capacity " +
+                          std::to_string(instance_.capacity);
+            }
             trace_.add(compare::StepKind::Node, depth, current_,
                        "take " + number + ": cut, " + reason,
                        {compare::text("label", "take " + number), compare::text("outcome", "cut"),
@@ -746,11 +754,14 @@ void buildGreedy(const Instance& instance, const std::vector<compare::Record>& r
         std::string why = taken ? "it fits the room of " + std::to_string(room)
                                 : "its weight " + std::to_string(weight) +
                                       " is more than the room of " + std::to_string(room);
+        // A weightless item has no value per unit of weight (the program's
+        // quotient is inf, or nan for a value of 0).
+        std::string ratio =
+            weight == 0 ? "weightless" : compare::decimal(item[2]) + " per unit of weight";
         trace.add(compare::StepKind::Choice, 0, 0,
                   label + " (weight " + std::to_string(weight) + ", value " +
-                      std::to_string(static_cast<long long>(item[1])) + ", " +
-                      compare::decimal(item[2]) +
-                      " per unit of weight): " + (taken ? "taken, " : "refused, ") + why,
+                      std::to_string(static_cast<long long>(item[1])) + ", " + ratio +
+                      "): " + (taken ? "taken, " : "refused, ") + why,
                   {compare::text("item", label), compare::real("key", item[2]),
                    compare::truth("taken", taken), compare::text("why", why)});
     }

@@ -109,6 +109,7 @@ TraceResult traceMethod(const TraceTools& tools, const Tracer& tracer, const Row
         return failedResult(result,
                             "the trace cannot be made (" + observed.detail + ")" + NO_LONGER_FIT);
     }
+    result.trace.row = index;
     tracer.build(observed.records, result.trace);
     long long built = static_cast<long long>(result.trace.steps.size());
     result.shown = std::min<long long>(built, limit);

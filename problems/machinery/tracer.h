@@ -90,6 +90,9 @@ struct Trace {
     bool hasGrid = false;
     Grid grid;
     std::vector<std::string> footer;  // lines after the steps (a summary of the run)
+    // The traced method's row, from 0, for a tracer that serves several
+    // rows of one name (activity_selection by finish and by start).
+    size_t row = 0;
 
     // Adds a step and returns its number (from 1).
     long long add(StepKind kind, int depth, long long parent, const std::string& line,

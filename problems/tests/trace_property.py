@@ -13,7 +13,9 @@ quicksort's ("C comparisons, D calls deep") goes one call deeper than its
 deepest partition line, and compares at least every value of each
 partition's range but the pivot with the pivot: exactly that for the scan
 behind a mark, which compares each once; each partition's parent link
-names the partition whose range holds it, beside its pivot."""
+names the partition whose range holds it, beside its pivot. An activity
+choice's key is what its row orders by, the finish or the start; a greedy
+knapsack's weightless item is said to be weightless, not a ratio of nan."""
 
 import json
 import os
@@ -109,6 +111,8 @@ def activity_instances(rng):
             start = rng.randint(0, 20)
             lines.append("%d %d\n" % (start, start + rng.randint(0, 6)))
         yield "".join(lines)
+    # In the same order by start as by finish: only the row tells the order.
+    yield "0 1\n2 3\n"
 
 
 # problem: (instances, the kind of step the work figure counts); every
@@ -136,6 +140,14 @@ def check_counted(folder, problem, instance, kind, failures):
         if leading_number(row["work"]) != len(steps) or trace["omitted"] != 0:
             failures.append("%s: %s: %d %s steps, work %r" % (where, trace["method"], len(steps),
                                                               counted, row["work"]))
+        if problem == "activity":
+            # Each choice's key is what its row orders by: the finish on
+            # the first row, the start on the second.
+            by = "finish" if trace["row"] == 0 else "start"
+            keys = [(step["values"]["key"], step["values"][by]) for step in steps]
+            if any(key != wanted for key, wanted in keys):
+                failures.append("%s: %s (row %d): keys against the %s %r"
+                                % (where, trace["method"], trace["row"] + 1, by, keys))
         if trace["picture"] == "tree":
             # The parent links make one tree, its root the last merge.
             roots = [step for step in steps if step["parent"] is None]
@@ -278,6 +290,22 @@ def knapsack_unit_instances(rng):
     yield open(os.path.join(SOURCE, "instances", "knapsack-heap-drops.txt")).read()
 
 
+def check_ratios(folder, instance, method, failures):
+    """A greedy step says a weightless item is weightless, never a ratio of
+    nan or inf."""
+    document, where = run_traced(folder, "knapsack", instance, method, failures)
+    if document is None:
+        return
+    for trace in document["traces"]:
+        for step in trace["steps"]:
+            if re.search(r"\b(nan|inf)\b", step["text"]):
+                failures.append("%s: step %d: %s" % (where, step["step"], step["text"]))
+
+
+# Weightless items, of no value and of some value, for the ratio greedies.
+WEIGHTLESS = ["2\n0 0\n1 3\n", "4\n0 5\n2 2\n0 0\n"]
+
+
 def sort_instances(rng):
     for _ in range(3):
         n = rng.randint(2, 40)
@@ -404,6 +432,10 @@ def main():
             for method, weight in methods.items():
                 check_weighed(folder, problem, instance, method, weight, failures)
                 runs += 1
+    for instance in WEIGHTLESS:
+        for method in ("ratio_pack_seven", "ratio_pack_five"):
+            check_ratios(folder, instance, method, failures)
+            runs += 1
     for failure in failures:
         print(failure)
     print("%d traces checked, %d failures" % (runs, len(failures)))
