@@ -162,10 +162,10 @@ test("a long sort's partitions by depth", () => {
 // the trace's outcomes and visited flags (v visited, n not), its total,
 // the row's work, and the line expected.
 test("the steps related to the table's work figure, only where it holds exactly", () => {
-    const tree = (spec, extra = {}) => ({
-        total: spec.length,
+    const tree = (nodes, extra = {}) => ({
+        total: nodes.length,
         omitted: 0,
-        steps: spec.map(([outcome, visited], k) => ({ step: k + 1, kind: "node", values: { outcome, visited } })),
+        steps: nodes.map(([outcome, visited], k) => ({ step: k + 1, kind: "node", values: { outcome, visited } })),
         ...extra,
     });
     const repeat = (count, item) => Array.from({ length: count }, () => item);
