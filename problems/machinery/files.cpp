@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace compare {
@@ -17,6 +18,15 @@ std::string temporaryFolder() {
 }
 
 int anonymousFile() {
+    // A file with no name at all where the system makes one (O_TMPFILE),
+    // so that a tool killed at any moment leaves nothing in the folder;
+    // elsewhere a named one, unlinked at once.
+#ifdef O_TMPFILE
+    int unnamed = open(temporaryFolder().c_str(), O_TMPFILE | O_RDWR, 0600);
+    if (unnamed >= 0) {
+        return unnamed;
+    }
+#endif
     std::string path = temporaryFolder() + "/compare-XXXXXX";
     std::vector<char> name(path.begin(), path.end());
     name.push_back('\0');
