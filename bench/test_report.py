@@ -36,6 +36,7 @@ TRACE = "compare knapsack (items)"
 WRAPPER = "The compare and run scripts against their binaries, nothing to build"
 HUNT = "The hunt's candidates against a plain loop of the same work"
 LEARNER = "The hunt of a learner's file against the course method it imitates"
+COUNTING = "The counting run against the plain call"
 HUFFMAN = "Huffman codec, encode + decode (text bytes)"
 LOADING = "Container loading (boxes)"
 
@@ -290,11 +291,22 @@ class ReportTest(unittest.TestCase):
         # So are the hunts of a learner's file against a course method's.
         self.assertEqual(found[LEARNER][0], ["case", "time per run", "course per second",
                                              "learner per second", "ratio"])
+        # So is the counting run against the plain call, a ratio a method.
+        self.assertEqual(found[COUNTING][0], ["case", "time per run", "counting run",
+                                              "plain call", "ratio"])
+        self.assertEqual([row[0] for row in found[COUNTING][2:]], [
+            "`compare sort 'random 200000': quicksort_two_pointer`",
+            "`compare sort 'random 200000': quicksort_mark_scan`",
+            "`compare sort 'random 200000': quicksort_hole_fill`",
+            "`compare sort 'random 200000': std::sort`",
+            "`compare queens queens-long-trace.txt: queens_two_ways`",
+            "`compare matrix matrix-64-extremes.txt: strassen_blocks`"])
         self.assertIn(TRACE, drawn)
         self.assertNotIn(WRAPPER, drawn)
         self.assertNotIn(HUNT, drawn)
         self.assertNotIn(LEARNER, drawn)
-        self.assertEqual(len(drawn), len(found) - 3)
+        self.assertNotIn(COUNTING, drawn)
+        self.assertEqual(len(drawn), len(found) - 4)
 
     def test_names_the_report_cannot_read_are_refused(self):
         with open(HUFFMAN_FILE, encoding="utf-8") as file:
