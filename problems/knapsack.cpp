@@ -909,8 +909,13 @@ Instance everyNumber(const Instance& instance, bool capacityHeld, Change change)
 // is, every number halved (rounded down, then up), an item made a copy of
 // a lighter and cheaper one, and one number at a time lowered. Each step
 // takes an item away or lowers the sum of the numbers, so shrinking ends.
+// The steps on two items, n^2 of them, are made for at most PAIRED_ITEMS
+// items; a larger instance loses items by the others first.
+constexpr size_t PAIRED_ITEMS = 32;
+
 std::vector<Instance> knapsackShrinks(const Instance& instance, bool capacityHeld) {
     const size_t n = instance.weights.size();
+    const size_t paired = n <= PAIRED_ITEMS ? n : 0;
     std::vector<Instance> smaller;
     for (size_t k = 0; k < n; k++) {
         smaller.push_back(withoutItem(instance, k));
@@ -922,8 +927,8 @@ std::vector<Instance> knapsackShrinks(const Instance& instance, bool capacityHel
             smaller.push_back(fewer);
         }
     }
-    for (size_t j = 0; j < n; j++) {
-        for (size_t k = j + 1; k < n; k++) {
+    for (size_t j = 0; j < paired; j++) {
+        for (size_t k = j + 1; k < paired; k++) {
             Instance merged = withoutItem(instance, k);
             merged.weights[j] = std::min(MAX_NUMBER, instance.weights[j] + instance.weights[k]);
             merged.values[j] = std::min(MAX_NUMBER, instance.values[j] + instance.values[k]);
@@ -968,8 +973,8 @@ std::vector<Instance> knapsackShrinks(const Instance& instance, bool capacityHel
             smaller.push_back(lower);
         }
     }
-    for (size_t k = 0; k < n; k++) {
-        for (size_t j = 0; j < n; j++) {
+    for (size_t k = 0; k < paired; k++) {
+        for (size_t j = 0; j < paired; j++) {
             if (instance.weights[j] <= instance.weights[k] &&
                 instance.values[j] <= instance.values[k] &&
                 instance.weights[j] + instance.values[j] <
