@@ -907,8 +907,10 @@ Instance everyNumber(const Instance& instance, bool capacityHeld, Change change)
 // it filled goes with it), two items merged into one of their summed
 // weight and value; then the largest number lowered by one wherever it
 // is, every number halved (rounded down, then up), an item made a copy of
-// a lighter and cheaper one, and one number at a time lowered. Each step
-// takes an item away or lowers the sum of the numbers, so shrinking ends.
+// a lighter and cheaper one, one number at a time lowered, and a unit of
+// weight or value moved from the largest to a smaller one. Each step
+// takes an item away, lowers the sum of the numbers or keeps it and lowers
+// the sum of their squares, so shrinking ends.
 // The steps on two items, n^2 of them, are made for at most PAIRED_ITEMS
 // items; a larger instance loses items by the others first.
 constexpr size_t PAIRED_ITEMS = 32;
@@ -995,6 +997,22 @@ std::vector<Instance> knapsackShrinks(const Instance& instance, bool capacityHel
             instance, [k](Instance& at) -> int& { return at.weights[k]; }, 0, smaller);
         compare::shrinkNumber(
             instance, [k](Instance& at) -> int& { return at.values[k]; }, 0, smaller);
+    }
+    // One unit moved from the largest weight to a weight at least 2 below
+    // it, and so for the values: the totals stay, the largest number comes
+    // down, and the sum of the squares drops, so these steps end too.
+    for (std::vector<int> Instance::*numbers : {&Instance::weights, &Instance::values}) {
+        const std::vector<int>& list = instance.*numbers;
+        const size_t top =
+            static_cast<size_t>(std::max_element(list.begin(), list.end()) - list.begin());
+        for (size_t k = 0; k < n; k++) {
+            if (list[k] + 2 <= list[top]) {
+                Instance moved = instance;
+                (moved.*numbers)[top]--;
+                (moved.*numbers)[k]++;
+                smaller.push_back(moved);
+            }
+        }
     }
     return smaller;
 }

@@ -212,15 +212,15 @@ def case_seeds_find_small_instances():
 
 
 def case_keep_capacity_of_the_greedy_instance():
-    # The capacity 50 held, the greedy's miss has at most 6 items (2 of
-    # them do: a light item of the better ratio that leaves no room for
-    # the heavier one worth more) and reproduces.
+    # The capacity 50 held, the greedy's miss has 2 items (a light item of
+    # the better ratio that leaves no room for the heavier one worth more;
+    # one item never fools it) and reproduces.
     status, report = hunt("knapsack", "ratio_pack_seven", "--keep", "capacity", os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "instances", "knapsack-greedy-short.txt"),
         "--budget", "300")
     found = found_in("knapsack", report)
     numbers = [int(word) for word in found.split()]
-    expect(status == 0 and numbers[0] == 50 and (len(numbers) - 1) // 2 <= 6, report)
+    expect(status == 0 and numbers[0] == 50 and (len(numbers) - 1) // 2 == 2, report)
     expect(row_misses("knapsack", found, "ratio_pack_seven", "short by"), "no miss:\n" + found)
 
 
