@@ -865,8 +865,9 @@ compare::Methods methods(const Instance& instance) {
 
 // ---------------------------------------------------------------------------
 // For the hunt: the enumeration takes n items with numbers up to m (weights
-// 1..m, values 0..m, the capacity 0..m), by n + m, then n, ascending; the
-// random instances have up to 8 items and numbers up to 34.
+// and values 0..m, a weightless item of no value too, the capacity 0..m),
+// by n + m, then n, ascending; the random instances have up to 8 items and
+// numbers up to 34, weightless items among them.
 
 std::string writeInstance(const Instance& instance) {
     std::string text = std::to_string(instance.capacity) + "\n";
@@ -877,7 +878,144 @@ std::string writeInstance(const Instance& instance) {
     return text;
 }
 
-constexpr int ENUMERATED_SUM = 6;  // the largest n + m enumerated
+constexpr int ENUMERATED_SUM = 7;  // the largest n + m enumerated
+
+Instance withoutItem(const Instance& instance, size_t k) {
+    Instance fewer = instance;
+    fewer.weights.erase(fewer.weights.begin() + static_cast<long>(k));
+    fewer.values.erase(fewer.values.begin() + static_cast<long>(k));
+    return fewer;
+}
+
+// Every number of the instance (the capacity too, unless it is held)
+// changed by change, in one step.
+template <typename Change>
+Instance everyNumber(const Instance& instance, bool capacityHeld, Change change) {
+    Instance changed = instance;
+    if (!capacityHeld) {
+        changed.capacity = change(changed.capacity);
+    }
+    for (size_t k = 0; k < changed.weights.size(); k++) {
+        changed.weights[k] = change(changed.weights[k]);
+        changed.values[k] = change(changed.values[k]);
+    }
+    return changed;
+}
+
+// The steps that make a knapsack smaller, fewer items first: an item
+// dropped, an item dropped with the capacity lowered by its weight (what
+// it filled goes with it), two items merged into one of their summed
+// weight and value; then the largest number lowered by one wherever it
+// is, every number halved (rounded down, then up), an item made a copy of
+// a lighter and cheaper one, one number at a time lowered, and a unit of
+// weight or value moved from the largest to a smaller one. Each step
+// takes an item away, lowers the sum of the numbers or keeps it and lowers
+// the sum of their squares, so shrinking ends.
+// The steps on two items, n^2 of them, are made for at most PAIRED_ITEMS
+// items; a larger instance loses items by the others first.
+constexpr size_t PAIRED_ITEMS = 32;
+
+std::vector<Instance> knapsackShrinks(const Instance& instance, bool capacityHeld) {
+    const size_t n = instance.weights.size();
+    const size_t paired = n <= PAIRED_ITEMS ? n : 0;
+    std::vector<Instance> smaller;
+    for (size_t k = 0; k < n; k++) {
+        smaller.push_back(withoutItem(instance, k));
+    }
+    for (size_t k = 0; k < n && !capacityHeld; k++) {
+        if (instance.weights[k] > 0 && instance.weights[k] <= instance.capacity) {
+            Instance fewer = withoutItem(instance, k);
+            fewer.capacity -= instance.weights[k];
+            smaller.push_back(fewer);
+        }
+    }
+    for (size_t j = 0; j < paired; j++) {
+        for (size_t k = j + 1; k < paired; k++) {
+            Instance merged = withoutItem(instance, k);
+            merged.weights[j] = std::min(MAX_NUMBER, instance.weights[j] + instance.weights[k]);
+            merged.values[j] = std::min(MAX_NUMBER, instance.values[j] + instance.values[k]);
+            smaller.push_back(merged);
+        }
+    }
+    int largest = capacityHeld ? 0 : instance.capacity;
+    for (size_t k = 0; k < n; k++) {
+        largest = std::max({largest, instance.weights[k], instance.values[k]});
+    }
+    // Rounded up, numbers of 0 and 1 stay as they are: a step only where one
+    // is 2 or more.
+    if (largest > 0) {
+        smaller.push_back(everyNumber(instance, capacityHeld, [largest](int number) {
+            return number == largest ? number - 1 : number;
+        }));
+        smaller.push_back(
+            everyNumber(instance, capacityHeld, [](int number) { return number / 2; }));
+    }
+    if (largest > 1) {
+        smaller.push_back(
+            everyNumber(instance, capacityHeld, [](int number) { return (number + 1) / 2; }));
+    }
+    // An item's weight and value lowered by one together (its ratio kept
+    // where they are equal), with the capacity too, and its weight with
+    // the capacity: what the item filled shrinks with it.
+    for (size_t k = 0; k < n; k++) {
+        const bool both = instance.weights[k] > 0 && instance.values[k] > 0;
+        const bool room = !capacityHeld && instance.weights[k] > 0 && instance.capacity > 0;
+        Instance lower = instance;
+        lower.weights[k]--;
+        lower.values[k]--;
+        if (both) {
+            smaller.push_back(lower);
+        }
+        lower.capacity--;
+        if (both && room) {
+            smaller.push_back(lower);
+        }
+        lower.values[k]++;
+        if (room) {
+            smaller.push_back(lower);
+        }
+    }
+    for (size_t k = 0; k < paired; k++) {
+        for (size_t j = 0; j < paired; j++) {
+            if (instance.weights[j] <= instance.weights[k] &&
+                instance.values[j] <= instance.values[k] &&
+                instance.weights[j] + instance.values[j] <
+                    instance.weights[k] + instance.values[k]) {
+                Instance copied = instance;
+                copied.weights[k] = instance.weights[j];
+                copied.values[k] = instance.values[j];
+                smaller.push_back(copied);
+            }
+        }
+    }
+    if (!capacityHeld) {
+        compare::shrinkNumber(
+            instance, [](Instance& at) -> int& { return at.capacity; }, 0, smaller);
+    }
+    for (size_t k = 0; k < n; k++) {
+        compare::shrinkNumber(
+            instance, [k](Instance& at) -> int& { return at.weights[k]; }, 0, smaller);
+        compare::shrinkNumber(
+            instance, [k](Instance& at) -> int& { return at.values[k]; }, 0, smaller);
+    }
+    // One unit moved from the largest weight to a weight at least 2 below
+    // it, and so for the values: the totals stay, the largest number comes
+    // down, and the sum of the squares drops, so these steps end too.
+    for (std::vector<int> Instance::*numbers : {&Instance::weights, &Instance::values}) {
+        const std::vector<int>& list = instance.*numbers;
+        const size_t top =
+            static_cast<size_t>(std::max_element(list.begin(), list.end()) - list.begin());
+        for (size_t k = 0; k < n; k++) {
+            if (list[k] + 2 <= list[top]) {
+                Instance moved = instance;
+                (moved.*numbers)[top]--;
+                (moved.*numbers)[k]++;
+                smaller.push_back(moved);
+            }
+        }
+    }
+    return smaller;
+}
 
 compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     const bool capacityHeld = compare::held(keep, "capacity");
@@ -886,7 +1024,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
         // Every item of n, each (weight, value) pair, the largest number m.
-        const int pairs = m * (m + 1);
+        const int pairs = (m + 1) * (m + 1);
         long total = 1;
         for (int k = 0; k < n; k++) {
             total *= pairs;
@@ -900,7 +1038,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
                 for (int k = 0; k < n; k++) {
                     int pair = static_cast<int>(rest % pairs);
                     rest /= pairs;
-                    instance.weights.push_back(1 + pair / (m + 1));
+                    instance.weights.push_back(pair / (m + 1));
                     instance.values.push_back(pair % (m + 1));
                     largest = std::max({largest, instance.weights.back(), instance.values.back()});
                 }
@@ -917,30 +1055,13 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
         Instance instance;
         instance.capacity = capacityHeld ? given.capacity : random.between(0, n * m / 2);
         for (int k = 0; k < n; k++) {
-            instance.weights.push_back(random.between(1, m));
+            instance.weights.push_back(random.between(0, m));
             instance.values.push_back(random.between(0, m));
         }
         return instance;
     };
     hunt.shrinks = [=](const Instance& instance) {
-        std::vector<Instance> smaller;
-        for (size_t k = 0; k < instance.weights.size(); k++) {
-            Instance fewer = instance;
-            fewer.weights.erase(fewer.weights.begin() + static_cast<long>(k));
-            fewer.values.erase(fewer.values.begin() + static_cast<long>(k));
-            smaller.push_back(fewer);
-        }
-        if (!capacityHeld) {
-            compare::shrinkNumber(
-                instance, [](Instance& at) -> int& { return at.capacity; }, 0, smaller);
-        }
-        for (size_t k = 0; k < instance.weights.size(); k++) {
-            compare::shrinkNumber(
-                instance, [k](Instance& at) -> int& { return at.weights[k]; }, 1, smaller);
-            compare::shrinkNumber(
-                instance, [k](Instance& at) -> int& { return at.values[k]; }, 0, smaller);
-        }
-        return smaller;
+        return knapsackShrinks(instance, capacityHeld);
     };
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.weights.size()), "item", "items");

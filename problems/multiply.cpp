@@ -410,6 +410,94 @@ std::vector<std::string> numbersOf(int digits) {
     return numbers;
 }
 
+// The largest number of the given digits, at most as many as an int's,
+// that fits an int (the split takes no other).
+std::string largestOf(size_t digits) {
+    const std::string largestInt = std::to_string(INT_MAX);
+    return digits < largestInt.size() ? std::string(digits, '9') : largestInt;
+}
+
+// The steps that make a product smaller, fewer digits first: a digit left
+// out of a factor, the largest factors of one digit fewer in all, the
+// factor made a copy of the other where that is shorter (or as long and
+// lower); then digits lowered to the other factor's digit at the same
+// place, all of them at once and one at a time, and one digit at a time
+// lowered by one. Each step leaves out a digit or lowers one, so
+// shrinking ends.
+std::vector<Instance> productShrinks(const Instance& instance, bool firstHeld) {
+    std::vector<Instance> smaller;
+    std::vector<std::string Instance::*> shrunk = {&Instance::x, &Instance::y};
+    if (firstHeld) {
+        shrunk.erase(shrunk.begin());
+    }
+    for (std::string Instance::*factor : shrunk) {
+        const std::string& digits = instance.*factor;
+        for (size_t k = 0; k < digits.size() && digits.size() > 1; k++) {
+            Instance shorter = instance;
+            (shorter.*factor).erase(k, 1);
+            smaller.push_back(shorter);
+        }
+    }
+    // The largest factors of one digit fewer in all, every way of sharing
+    // the digits: where a miss needs a large product, a digit left out of
+    // a factor whose digits are already low never keeps it, and the lowering
+    // below finds the digits that matter again.
+    const size_t digitsInAll = instance.x.size() + instance.y.size() - 1;
+    const size_t intDigits = std::to_string(INT_MAX).size();
+    for (size_t a = firstHeld ? instance.x.size() : 1; a < digitsInAll; a++) {
+        if (a > intDigits || digitsInAll - a > intDigits) {
+            continue;
+        }
+        Instance largest = instance;
+        if (!firstHeld) {
+            largest.x = largestOf(a);
+        }
+        largest.y = largestOf(digitsInAll - a);
+        smaller.push_back(largest);
+        if (firstHeld) {
+            break;
+        }
+    }
+    for (std::string Instance::*factor : shrunk) {
+        const std::string& digits = instance.*factor;
+        const std::string& other = instance.*(factor == &Instance::x ? &Instance::y : &Instance::x);
+        if (other.size() < digits.size() || (other.size() == digits.size() && other < digits)) {
+            Instance equal = instance;
+            equal.*factor = other;
+            smaller.push_back(equal);
+        }
+    }
+    for (std::string Instance::*factor : shrunk) {
+        const std::string& digits = instance.*factor;
+        const std::string& other = instance.*(factor == &Instance::x ? &Instance::y : &Instance::x);
+        Instance lowest = instance;
+        std::vector<Instance> each;
+        for (size_t k = 0; k < digits.size() && k < other.size(); k++) {
+            if (other[k] < digits[k]) {
+                (lowest.*factor)[k] = other[k];
+                Instance lower = instance;
+                (lower.*factor)[k] = other[k];
+                each.push_back(lower);
+            }
+        }
+        if (each.size() > 1) {
+            smaller.push_back(lowest);
+        }
+        smaller.insert(smaller.end(), each.begin(), each.end());
+    }
+    for (std::string Instance::*factor : shrunk) {
+        const std::string& digits = instance.*factor;
+        for (size_t k = 0; k < digits.size(); k++) {
+            if (digits[k] > '0') {
+                Instance lower = instance;
+                (lower.*factor)[k]--;
+                smaller.push_back(lower);
+            }
+        }
+    }
+    return smaller;
+}
+
 compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<std::string>& keep) {
     const bool firstHeld = compare::held(keep, "first");
     compare::HuntPlan<Instance> hunt;
@@ -446,28 +534,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
         instance.y = number();
         return instance;
     };
-    hunt.shrinks = [=](const Instance& instance) {
-        std::vector<Instance> smaller;
-        for (std::string Instance::*factor : {&Instance::x, &Instance::y}) {
-            if (firstHeld && factor == &Instance::x) {
-                continue;
-            }
-            const std::string& digits = instance.*factor;
-            for (size_t k = 0; k < digits.size() && digits.size() > 1; k++) {
-                Instance shorter = instance;
-                (shorter.*factor).erase(k, 1);
-                smaller.push_back(shorter);
-            }
-            for (size_t k = 0; k < digits.size(); k++) {
-                if (digits[k] > '0') {
-                    Instance lower = instance;
-                    (lower.*factor)[k]--;
-                    smaller.push_back(lower);
-                }
-            }
-        }
-        return smaller;
-    };
+    hunt.shrinks = [=](const Instance& instance) { return productShrinks(instance, firstHeld); };
     hunt.size = [](const Instance& instance) {
         return compare::counted(static_cast<long long>(instance.x.size()) +
                                     static_cast<long long>(instance.y.size()),

@@ -58,8 +58,8 @@ def tally(report):
 
 def knapsacks(n, m):
     """Every knapsack of n items whose largest number is m: the capacity 0
-    to m, weights 1 to m, values 0 to m."""
-    items = [(w, v) for w in range(1, m + 1) for v in range(0, m + 1)]
+    to m, weights and values 0 to m (weightless items, of no value too)."""
+    items = [(w, v) for w in range(0, m + 1) for v in range(0, m + 1)]
     for capacity in range(0, m + 1):
         for chosen in itertools.product(items, repeat=n):
             if max([capacity] + [max(item) for item in chosen]) == m:
@@ -139,8 +139,89 @@ def case_random_find_is_not_called_smallest():
     line = report.splitlines()[1]
     expect("a random one" in line and "the smallest of the order" not in line, line)
     expect(line.endswith("; it may not be the smallest: the enumeration before it searched every "
-                         "instance of n + m up to 6 (n items, the largest number m), all that the "
+                         "instance of n + m up to 7 (n items, the largest number m), all that the "
                          "enumeration holds"), line)
+
+
+def found_in(problem, report):
+    """The instance a hunt's report found, as a file's text."""
+    found = report.split("the instance (./compare %s FILE reads it):\n" % problem, 1)
+    expect(len(found) == 2, "no instance found:\n" + report)
+    return found[1].split("\n\n", 1)[0] + "\n"
+
+
+def knapsack_level(text):
+    """n + m of a knapsack's text: its items and its largest number."""
+    numbers = [int(word) for word in text.split()]
+    return (len(numbers) - 1) // 2 + max(numbers)
+
+
+def case_enumeration_counts_weightless_items():
+    # The greedy's find by the enumeration, at n + m = 4 with 2 items,
+    # comes after every instance of the levels before it, weightless items
+    # (of no value too) among them: every one of 1 item up to n + m = 4,
+    # every one of 2 items of n + m = 3, then part of its own level.
+    status, report = hunt("knapsack", "ratio_pack_seven", "--budget", "300")
+    expect(status == 0 and found_in("knapsack", report) == "2\n1 1\n2 2\n", report)
+    counts = tally(report.replace("found after", "tried", 1))
+    one = sum(1 for m in range(1, 4) for _ in knapsacks(1, m))
+    two = sum(1 for _ in knapsacks(2, 1))
+    expect(counts.get("1 item") == one and two < counts.get("2 items", 0) <=
+           two + sum(1 for _ in knapsacks(2, 2)),
+           "%r against %d of 1 item, %d of 2 items before the find's level:\n%s" %
+           (counts, one, two, report))
+
+
+def case_shrinks_reach_small_finds():
+    # Large finds of earlier hunts, each shrunk to within one level of the
+    # smallest known miss (n + m = 10 for the knapsack; 16 digits in all for
+    # the product, where 15 cannot reach 2^53); each result still misses.
+    cases = [
+        ("knapsack", "knapsack_best_first", "12\n6 3\n1 1\n1 2\n1 2\n1 2\n1 2\n2 3\n"),
+        ("knapsack", "knapsack_best_first", "21\n8 4\n1 1\n7 4\n2 3\n5 3\n3 3\n5 3\n"),
+        ("knapsack", "knapsack_best_first", "24\n5 5\n6 2\n2 2\n6 6\n3 3\n2 2\n1 1\n"),
+        ("multiply", "karatsuba_split", "80000030 230000003\n"),
+        ("multiply", "karatsuba_split", "10000001 1000000009\n"),
+    ]
+    for problem, method, text in cases:
+        result = subprocess.run([tool(problem), "--hunt", method, "--shrink", "-", "--budget", "300",
+                                 "--no-times"], input=text, capture_output=True, text=True,
+                                timeout=600)
+        found = found_in(problem, result.stdout)
+        if problem == "knapsack":
+            expect(knapsack_level(found) <= 11, "n + m = %d:\n%s" % (knapsack_level(found), found))
+            expect(row_misses(problem, found, method, "differs"), "no miss on\n" + found)
+        else:
+            expect(len(found.replace(" ", "").strip()) == 16, "not 16 digits: " + found)
+            expect(row_misses(problem, found, method, "too small|too large"), "no miss: " + found)
+
+
+def case_seeds_find_small_instances():
+    # The hunt of each seed stops at its first find, which the seed alone
+    # decides once the budget reaches it.
+    for seed in ["1", "2", "3", "4"]:
+        status, report = hunt("knapsack", "knapsack_best_first", "--seed", seed, "--budget", "300")
+        found = found_in("knapsack", report)
+        expect(status == 1 and knapsack_level(found) <= 11,
+               "seed %s: n + m = %d:\n%s" % (seed, knapsack_level(found), report))
+        expect(row_misses("knapsack", found, "knapsack_best_first", "differs"), "no miss:\n" + found)
+        status, report = hunt("multiply", "karatsuba_split", "--seed", seed, "--budget", "300")
+        found = found_in("multiply", report)
+        expect(status == 1 and len(found.replace(" ", "").strip()) == 16,
+               "seed %s: %s\n%s" % (seed, found, report))
+
+
+def case_keep_capacity_of_the_greedy_instance():
+    # The capacity 50 held, the greedy's miss has 2 items (a light item of
+    # the better ratio that leaves no room for the heavier one worth more;
+    # one item never fools it) and reproduces.
+    status, report = hunt("knapsack", "ratio_pack_seven", "--keep", "capacity", os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "..", "instances", "knapsack-greedy-short.txt"),
+        "--budget", "300")
+    found = found_in("knapsack", report)
+    numbers = [int(word) for word in found.split()]
+    expect(status == 0 and numbers[0] == 50 and (len(numbers) - 1) // 2 == 2, report)
+    expect(row_misses("knapsack", found, "ratio_pack_seven", "short by"), "no miss:\n" + found)
 
 
 globals()["case_" + CASE]()

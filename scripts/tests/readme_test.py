@@ -277,6 +277,17 @@ def hunted_items(out):
     return words[int(find(out, r"\nknapsack: (\d+) items")) - 1]
 
 
+def hunted_numbers(out):
+    """The found knapsack's weightless items of value 1 (in words), its
+    other items (in words), its largest number and its n + m."""
+    words = ["none", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"]
+    numbers = [int(word) for word in find(out, r"reads it\):\n((?:\d+(?: \d+)?\n)+)").split()]
+    items = list(zip(numbers[1::2], numbers[2::2]))
+    weightless = sum(1 for item in items if item == (0, 1))
+    return [words[weightless], words[len(items) - weightless], str(max(numbers)),
+            str(len(items) + max(numbers))]
+
+
 # Each figure the README states: a pattern that finds it in the README (its
 # lines joined, so that a sentence may wrap anywhere; it must match once),
 # the commands whose output holds it, and what their output gives for each
@@ -313,10 +324,13 @@ CLAIMS = [
     (r"the smallest notes and amount of all: (\d+) in notes of (\d+) and (\d+),", [CHANGE_HUNT],
      lambda out: find(out, r"reads it\):\n(\d+\n\d+ \d+)\n").split()),
     (r"finds, from a random instance shrunk in (\d+) steps, (\w+) items on which its heap of 6 "
-     r"drops (a node) and the search falls short by (\d+);", [BEST_FIRST_HUNT],
+     r"drops (a node) and the search falls short by (\d+) \((\w+) weightless items of value 1 "
+     r"and (\w+) of numbers up to (\d+): n \+ m = (\d+), where the enumeration before it "
+     r"searched every instance up to (\d+)\);", [BEST_FIRST_HUNT],
      lambda out: [find(out, r"shrunk in (\d+) steps"), hunted_items(out),
                   "a node" if find(row(out, "knapsack_best_first"), r"(\d+) dropped by the full heap") == "1"
-                  else "nodes", knapsack_best_first_gap(out)]),
+                  else "nodes", knapsack_best_first_gap(out)] + hunted_numbers(out) +
+                 [find(out, r"searched every instance of n \+ m up to (\d+)")]),
     # The table of sample instances.
     (r"`knapsack-greedy-short\.txt` \| [^|]*falls (\d+) short", [GREEDY_SHORT],
      lambda out: [find(row(out, "ratio_pack_seven"), r"short by (\d+)")]),
