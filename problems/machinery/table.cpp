@@ -175,10 +175,13 @@ std::string csvRows(const std::vector<Row>& rows, bool showTimes) {
     std::string text = std::string("method,how,kind,answer,verdict,outcome,work") +
                        (showTimes ? ",time per call" : "") + "\r\n";
     for (const Row& row : rows) {
-        std::vector<std::string> cells = {
-            row.method, row.how,     row.exact ? "exact" : "heuristic",
-            row.answer, row.verdict, outcomeWord(row.status),
-            row.work};
+        std::vector<std::string> cells = {row.method,
+                                          row.how,
+                                          row.exact ? "exact" : "heuristic",
+                                          row.answer,
+                                          verdictCell(row.verdict),
+                                          outcomeWord(row.status),
+                                          row.work};
         if (showTimes) {
             cells.push_back(row.time);
         }
