@@ -15,9 +15,9 @@ For every method of the problem the test runs the hunt, then:
 The orders are written out here from the problems' descriptions of them
 (n parts whose largest number is m by n + m, texts by their length, boards
 by their size, ...), not taken from the hunt's code; each instance is run
-by the tool once, as a file, and every method's row of it judged here. A
-level here also holds the instances whose largest number is 0, which a
-level of the hunt may leave out: they must not miss either.
+by the tool once, as a file, and every method's row of it judged here. An
+instance whose numbers are all 0 is at n + 0 here, a level below the one
+that the hunt takes it with (m = 1): a stricter check.
 
 Usage: hunt_brute_test.py PROBLEM COMPARE_BIN_DIR
 """
