@@ -328,7 +328,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
                 instance.finish.push_back(start + pair);
                 largest = std::max(largest, start + pair);
             }
-            if (largest == m) {
+            if (compare::ofLargest(largest, m)) {
                 out.push_back(instance);
             }
         }

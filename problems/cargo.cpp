@@ -378,7 +378,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
         for (int capacity = 0; capacity <= m; capacity++) {
             compare::everyList(n, 0, m, [&](const std::vector<int>& boxes) {
                 int largest = std::max(capacity, *std::max_element(boxes.begin(), boxes.end()));
-                if (largest == m) {
+                if (compare::ofLargest(largest, m)) {
                     out.push_back({capacityHeld ? given.capacity : capacity, boxes});
                 }
             });

@@ -8,7 +8,9 @@
 // builder's tree is measured by the sum over its leaves of count times
 // depth, the codec's also by the length of its encoded text and by a round
 // trip through its decoder. The heaviest-first merge is no Huffman code: its
-// row says how much longer its code is.
+// row says how much longer its code is, and its details each byte's code
+// length in its tree and in an optimal code (the reference's joins, each
+// byte's length the number of joins above it).
 //
 // Cost of the reference: O(k log k) for k distinct bytes, after one O(n)
 // pass over the text.
@@ -17,7 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "machinery/problem.h"
@@ -92,18 +97,62 @@ std::string bitsPerByte(long long bits, size_t bytes) {
     return text;
 }
 
-// The sum over the leaves of weight times depth; the children are named
-// differently in each program.
+// A leaf of a builder's tree: its weight and its depth, the length of its
+// code.
+struct Leaf {
+    long weight;
+    int depth;
+};
+
+// The leaves of a tree, left to right (first child first); the children are
+// named differently in each program.
 template <typename Node>
-long long weightedLength(const Node* node, Node* Node::*first, Node* Node::*second, int depth) {
+void leavesOf(const Node* node, Node* Node::*first, Node* Node::*second, int depth,
+              std::vector<Leaf>& out) {
     if (node == nullptr) {
-        return 0;
+        return;
     }
     if (node->*first == nullptr && node->*second == nullptr) {
-        return static_cast<long long>(node->weight) * depth;
+        out.push_back({static_cast<long>(node->weight), depth});
+        return;
     }
-    return weightedLength(node->*first, first, second, depth + 1) +
-           weightedLength(node->*second, first, second, depth + 1);
+    leavesOf(node->*first, first, second, depth + 1, out);
+    leavesOf(node->*second, first, second, depth + 1, out);
+}
+
+// The sum over the leaves of weight times depth.
+long long weightedLength(const std::vector<Leaf>& leaves) {
+    long long sum = 0;
+    for (const Leaf& leaf : leaves) {
+        sum += static_cast<long long>(leaf.weight) * leaf.depth;
+    }
+    return sum;
+}
+
+template <typename Node>
+long long weightedLength(const Node* root, Node* Node::*first, Node* Node::*second) {
+    std::vector<Leaf> leaves;
+    leavesOf(root, first, second, 0, leaves);
+    return weightedLength(leaves);
+}
+
+// A byte as a line shows it: 'a', '\n', '\x01'.
+std::string shownByte(long long byte) {
+    std::string inside;
+    if (byte == '\n') {
+        inside = "\\n";
+    } else if (byte == '\t') {
+        inside = "\\t";
+    } else if (byte == '\'' || byte == '\\') {
+        inside = std::string("\\") + static_cast<char>(byte);
+    } else if (byte >= 0x20 && byte < 0x7f) {
+        inside = std::string(1, static_cast<char>(byte));
+    } else {
+        char code[8];
+        snprintf(code, sizeof code, "\\x%02llx", byte & 0xff);
+        inside = code;
+    }
+    return "'" + inside + "'";
 }
 
 compare::Outcome judge(long long bits, long long reference, size_t bytes, bool exact) {
@@ -142,7 +191,7 @@ compare::Outcome runCodec(const Instance& instance, long long reference) {
     codec::decode(root, encoded.data());
     std::string decoded = compare::printed().substr(before);
     long long bits = static_cast<long long>(strlen(encoded.data()));
-    long long fromTree = weightedLength(root, &codec::Node::left, &codec::Node::right, 0);
+    long long fromTree = weightedLength(root, &codec::Node::left, &codec::Node::right);
     codec::freeHuffmanTree(root);
     codec::freeHuffmanCodes(codes);
 
@@ -166,11 +215,87 @@ compare::Outcome runWeightBits(const Instance& instance, long long reference) {
     long long nodes = compare::calls();
     char code[weight_bits::codeSize];
     weight_bits::encode(root, code, 0);
-    long long bits = weightedLength(root, &weight_bits::Node::left, &weight_bits::Node::right, 0);
+    long long bits = weightedLength(root, &weight_bits::Node::left, &weight_bits::Node::right);
     weight_bits::freeTree(root);
     compare::Outcome outcome = judge(bits, reference, instance.text.size(), true);
     outcome.work = merges(nodes, instance);
     return outcome;
+}
+
+// The code length of each count (counts in byte order) in an optimal code:
+// the reference's joins of the two lightest subtrees, the one made first
+// taken first among equal weights; a count's length is the number of joins
+// above its leaf.
+std::vector<int> optimalLengths(const std::vector<long>& counts) {
+    using Subtree = std::pair<long, size_t>;  // weight, node
+    std::priority_queue<Subtree, std::vector<Subtree>, std::greater<Subtree>> forest;
+    std::vector<size_t> parent(counts.size(), 0);
+    for (size_t k = 0; k < counts.size(); k++) {
+        forest.push({counts[k], k});
+    }
+    while (forest.size() > 1) {
+        Subtree first = forest.top();
+        forest.pop();
+        Subtree second = forest.top();
+        forest.pop();
+        parent.push_back(0);
+        parent[first.second] = parent[second.second] = parent.size() - 1;
+        forest.push({first.first + second.first, parent.size() - 1});
+    }
+    std::vector<int> lengths;
+    for (size_t k = 0; k < counts.size(); k++) {
+        int depth = 0;
+        for (size_t node = k; node + 1 < parent.size(); node = parent[node]) {
+            depth++;
+        }
+        lengths.push_back(depth);
+    }
+    return lengths;
+}
+
+// Up to this many bytes the details of a miss show each byte's lengths.
+constexpr size_t SHOWN_BYTES = 8;
+
+// What a tree that misses the optimum gives each byte, against an optimal
+// code: a line a byte, in byte order. The tree holds weights only, so the
+// bytes of one count take the leaves of that weight left to right.
+std::string lengthsByByte(const Instance& instance, const std::vector<Leaf>& leaves) {
+    std::vector<int> optimal = optimalLengths(instance.counts);
+    std::vector<long long> bytes;  // the bytes present, in byte order
+    for (int byte = 1; byte < 256; byte++) {
+        if (instance.text.find(static_cast<char>(byte)) != std::string::npos) {
+            bytes.push_back(byte);
+        }
+    }
+    std::vector<bool> taken(leaves.size(), false);
+    std::string lines =
+        "each byte's code length in its tree (which holds counts only: the bytes of one count "
+        "take that count's leaves left to right) and in an optimal code:";
+    size_t more = 0;
+    size_t moreOther = 0;
+    for (size_t k = 0; k < instance.counts.size() && k < bytes.size(); k++) {
+        int depth = -1;
+        for (size_t leaf = 0; leaf < leaves.size() && depth < 0; leaf++) {
+            if (!taken[leaf] && leaves[leaf].weight == instance.counts[k]) {
+                taken[leaf] = true;
+                depth = leaves[leaf].depth;
+            }
+        }
+        if (k >= SHOWN_BYTES) {
+            more++;
+            moreOther += depth != optimal[k] ? 1 : 0;
+            continue;
+        }
+        lines += "\n  " + shownByte(bytes[k]) + " (count " + std::to_string(instance.counts[k]) +
+                 "): " + compare::counted(depth, "bit", "bits") + ", optimal " +
+                 std::to_string(optimal[k]);
+    }
+    if (more > 0) {
+        lines += "\n  and " +
+                 compare::counted(static_cast<long long>(more), "more byte", "more bytes") + " (" +
+                 std::to_string(moreOther) + " at another length)";
+    }
+    return lines;
 }
 
 compare::Outcome runPreorder(const Instance& instance, long long reference) {
@@ -180,10 +305,15 @@ compare::Outcome runPreorder(const Instance& instance, long long reference) {
         preorder::createHuffman(weights.data(), static_cast<int>(weights.size()));
     long long nodes = compare::calls();
     preorder::output(root);
-    long long bits = weightedLength(root, &preorder::Node::lChild, &preorder::Node::rChild, 0);
+    std::vector<Leaf> leaves;
+    leavesOf(root, &preorder::Node::lChild, &preorder::Node::rChild, 0, leaves);
     preorder::freeTree(root);
+    long long bits = weightedLength(leaves);
     compare::Outcome outcome = judge(bits, reference, instance.text.size(), false);
     outcome.work = merges(nodes, instance);
+    if (bits != reference) {
+        outcome.verdict += "\n" + lengthsByByte(instance, leaves);
+    }
     return outcome;
 }
 
@@ -194,25 +324,6 @@ compare::Outcome runPreorder(const Instance& instance, long long reference) {
 // the codec) the two bytes. A subtree whose address no earlier merge made
 // is a leaf. Each merge's parent link goes to the merge that takes it, so
 // the links rebuild the finished tree.
-
-// A byte as a line shows it: 'a', '\n', '\x01'.
-std::string shownByte(long long byte) {
-    std::string inside;
-    if (byte == '\n') {
-        inside = "\\n";
-    } else if (byte == '\t') {
-        inside = "\\t";
-    } else if (byte == '\'' || byte == '\\') {
-        inside = std::string("\\") + static_cast<char>(byte);
-    } else if (byte >= 0x20 && byte < 0x7f) {
-        inside = std::string(1, static_cast<char>(byte));
-    } else {
-        char code[8];
-        snprintf(code, sizeof code, "\\x%02llx", byte & 0xff);
-        inside = code;
-    }
-    return "'" + inside + "'";
-}
 
 // Each merge a step: its two children's weights, what each child is (a
 // byte or a leaf's weight, or an earlier merge) as left and right, and

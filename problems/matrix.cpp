@@ -341,8 +341,9 @@ compare::Methods methods(const Instance& instance) {
 
 // ---------------------------------------------------------------------------
 // For the hunt: the enumeration takes orders 1 and 2 with entries -m..m
-// (m from 1), as long as a level has at most 6561 pairs of matrices; the
-// random ones have orders 1, 2, 3, 4 and 8 and entries up to the limit.
+// (m from 1, the pairs of zeros with m = 1), as long as a level has at
+// most 6561 pairs of matrices; the random ones have orders 1, 2, 3, 4 and 8
+// and entries up to the limit.
 
 std::string writeInstance(const Instance& instance) {
     std::string text = std::to_string(instance.n) + "\n";
@@ -371,11 +372,11 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
         const int n = level < 4 ? 1 : 2;
         const int m = level < 4 ? level + 1 : 1;
         compare::everyList(2 * n * n, -m, m, [&](const std::vector<int>& entries) {
-            bool largest = false;
+            int largest = 0;
             for (int entry : entries) {
-                largest = largest || entry == m || entry == -m;
+                largest = std::max(largest, std::abs(entry));
             }
-            if (largest) {
+            if (compare::ofLargest(largest, m)) {
                 out.push_back(matricesOf(n, entries));
             }
         });

@@ -480,7 +480,8 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
             keys.push_back(key);
         }
         compare::everyList(n, 0, m, [&](const std::vector<int>& values) {
-            if (std::is_sorted(values.begin(), values.end()) && values.back() == m) {
+            if (std::is_sorted(values.begin(), values.end()) &&
+                compare::ofLargest(values.back(), m)) {
                 out.push_back({values, keys, false});
             }
         });

@@ -401,7 +401,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
         const int m = compare::levelAt(level).m;
         std::vector<int> values(static_cast<size_t>(n), 0);
         for (;;) {
-            if (*std::max_element(values.begin(), values.end()) == m) {
+            if (compare::ofLargest(*std::max_element(values.begin(), values.end()), m)) {
                 out.push_back({values});
             }
             size_t k = values.size();

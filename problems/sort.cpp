@@ -506,7 +506,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
         compare::everyList(n, 0, m, [&](const std::vector<int>& values) {
-            if (*std::max_element(values.begin(), values.end()) == m) {
+            if (compare::ofLargest(*std::max_element(values.begin(), values.end()), m)) {
                 out.push_back(listOf(values));
             }
         });

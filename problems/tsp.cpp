@@ -304,7 +304,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
             }
         } else {
             compare::everyList(n * (n - 1), 0, m, [&](const std::vector<int>& distances) {
-                if (*std::max_element(distances.begin(), distances.end()) == m) {
+                if (compare::ofLargest(*std::max_element(distances.begin(), distances.end()), m)) {
                     out.push_back(citiesOf(n, distances));
                 }
             });

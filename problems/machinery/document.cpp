@@ -3,6 +3,7 @@
 #include "machinery/document.h"
 
 #include "machinery/json.h"
+#include "machinery/table.h"
 
 namespace compare {
 
@@ -31,7 +32,8 @@ std::string traceDocument(const PageRun& run, const std::string& traces) {
         const Row& row = run.rows[k];
         out += k == 0 ? "\n" : ",\n";
         out += "    {\"method\": " + jsonString(row.method) + ", \"how\": " + jsonString(row.how) +
-               ", \"answer\": " + jsonString(row.answer) + ", \"reference\": " + cell(row.verdict) +
+               ", \"answer\": " + jsonString(row.answer) +
+               ", \"reference\": " + cell(verdictCell(row.verdict)) +
                ", \"work\": " + cell(row.work);
         out += run.showTimes ? ", \"time\": " + cell(row.time) + "}" : "}";
     }

@@ -20,6 +20,7 @@
 #include "machinery/row.h"
 #include "machinery/run.h"
 #include "machinery/status.h"
+#include "machinery/table.h"
 #include "machinery/words.h"
 #include "machinery/write_file.h"
 
@@ -143,7 +144,7 @@ int printFindTable(const HuntSpace& space, const Find& find, size_t k, const Run
     // The verdict of the hunted row, as the table shows it.
     Ending ending = runInChild(methods.list[k], ChildPlan(), run.timeout);
     std::string verdict = ending.kind == Ending::Finished && ending.outcome.size() == OUTCOME_FIELDS
-                              ? ending.outcome[1]
+                              ? verdictCell(ending.outcome[1])
                               : endingText(ending, run.timeout);
     printf("\nhow far %s is from the reference: %s\n", methods.list[k].name.c_str(),
            verdict.c_str());

@@ -47,6 +47,14 @@ struct Level {
 
 Level levelAt(int level);
 
+// Whether an instance whose largest number is largest belongs to the level
+// whose largest number is m: those whose numbers are all 0 go with m = 1,
+// the first level of their n, so that "every instance of n + m up to S"
+// holds them too.
+inline bool ofLargest(int largest, int m) {
+    return largest == m || (m == 1 && largest == 0);
+}
+
 // What the first levels of levelAt cover, all of them: "every instance of
 // n + m up to 7 (n items, the largest number m)", with parts naming n;
 // empty while no n + m is complete.

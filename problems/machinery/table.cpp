@@ -41,7 +41,7 @@ std::vector<std::string> headerCells(bool showTimes) {
 // A row's cells as the table shows them: "-" for an empty one.
 std::vector<std::string> rowCells(const Row& row, bool showTimes) {
     std::vector<std::string> line = {row.method, row.how, row.answer,
-                                     row.verdict.empty() ? "-" : row.verdict,
+                                     row.verdict.empty() ? "-" : verdictCell(row.verdict),
                                      row.work.empty() ? "-" : row.work};
     if (showTimes) {
         line.push_back(row.time.empty() ? "-" : row.time);
@@ -175,10 +175,13 @@ std::string csvRows(const std::vector<Row>& rows, bool showTimes) {
     std::string text = std::string("method,how,kind,answer,verdict,outcome,work") +
                        (showTimes ? ",time per call" : "") + "\r\n";
     for (const Row& row : rows) {
-        std::vector<std::string> cells = {
-            row.method, row.how,     row.exact ? "exact" : "heuristic",
-            row.answer, row.verdict, outcomeWord(row.status),
-            row.work};
+        std::vector<std::string> cells = {row.method,
+                                          row.how,
+                                          row.exact ? "exact" : "heuristic",
+                                          row.answer,
+                                          verdictCell(row.verdict),
+                                          outcomeWord(row.status),
+                                          row.work};
         if (showTimes) {
             cells.push_back(row.time);
         }
@@ -197,6 +200,17 @@ void printRows(const std::vector<Row>& rows, bool showTimes) {
         cells.push_back(rowCells(row, showTimes));
     }
     printColumns(cells);
+    for (size_t k = 0; k < rows.size(); k++) {
+        size_t end = rows[k].verdict.find('\n');
+        if (end != std::string::npos) {
+            printf("\n%s (row %zu): %s\n", rows[k].method.c_str(), k + 1,
+                   rows[k].verdict.substr(end + 1).c_str());
+        }
+    }
+}
+
+std::string verdictCell(const std::string& verdict) {
+    return verdict.substr(0, verdict.find('\n'));
 }
 
 std::string summaryLine(const std::vector<Row>& rows, int& status) {

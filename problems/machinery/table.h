@@ -35,8 +35,14 @@ struct Row {
 // counting UTF-8 characters, two spaces apart), on standard output.
 void printColumns(const std::vector<std::vector<std::string>>& lines);
 
-// The header and the rows, padded into columns, on standard output.
+// The header and the rows, padded into columns, on standard output; then
+// the details of each row whose verdict has any (verdictCell).
 void printRows(const std::vector<Row>& rows, bool showTimes);
+
+// A verdict's first line, which its cell, its CSV field and the document
+// show. The lines after it are its details (how far, byte by byte), shown
+// under the table with the row's method and number in front.
+std::string verdictCell(const std::string& verdict);
 
 // The rows as CSV (a header line, then a line a row: the method, how, its
 // kind, the answer, the verdict, the outcome, the work and, with times,

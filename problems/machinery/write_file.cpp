@@ -64,7 +64,25 @@ std::string cannotWrite(const std::string& path) {
     if (inPlace(target, mode)) {
         struct stat old = {};
         bool folder = stat(target.c_str(), &old) == 0 && S_ISDIR(old.st_mode);
-        return folder ? strerror(EISDIR) : access(target.c_str(), W_OK) != 0 ? strerror(errno) : "";
+        if (folder) {
+            return strerror(EISDIR);
+        }
+        if (access(target.c_str(), W_OK) != 0) {
+            return strerror(errno);
+        }
+        // A device is asked with a write of no bytes, which writes nothing
+        // but fails where every write would (/dev/full). A pipe is not
+        // opened: that would wait for its reader.
+        if (S_ISCHR(old.st_mode) || S_ISBLK(old.st_mode)) {
+            int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            bool writes = fd >= 0 && write(fd, "", 0) == 0;
+            int error = errno;
+            if (fd >= 0) {
+                close(fd);
+            }
+            return writes ? "" : strerror(error);
+        }
+        return "";
     }
     std::vector<char> name;
     int fd = besideFile(target, name);

@@ -22,8 +22,9 @@
 namespace compare {
 
 // Whether path can be written, checked before a long run so that a bad
-// path is refused at once: "" when it can, otherwise the reason. Nothing is
-// left at path or beside it.
+// path is refused at once: "" when it can, otherwise the reason (a folder,
+// a missing folder, a device that takes no bytes, /dev/full). Nothing is
+// written to path, and nothing is left beside it.
 std::string cannotWrite(const std::string& path);
 
 // Writes text to path through a temporary file beside it: "" when done,
