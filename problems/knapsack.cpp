@@ -1023,7 +1023,8 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
     hunt.enumerate = [=](int level, std::vector<Instance>& out) {
         const int n = compare::levelAt(level).n;
         const int m = compare::levelAt(level).m;
-        // Every item of n, each (weight, value) pair, the largest number m.
+        // Every item of n, each (weight, value) pair, the largest number m
+        // (all of them 0 with m = 1).
         const int pairs = (m + 1) * (m + 1);
         long total = 1;
         for (int k = 0; k < n; k++) {
@@ -1042,7 +1043,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
                     instance.values.push_back(pair % (m + 1));
                     largest = std::max({largest, instance.weights.back(), instance.values.back()});
                 }
-                if (largest == m || capacityHeld) {
+                if (compare::ofLargest(largest, m) || capacityHeld) {
                     out.push_back(instance);
                 }
             }

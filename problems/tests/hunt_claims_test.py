@@ -58,17 +58,19 @@ def tally(report):
 
 def knapsacks(n, m):
     """Every knapsack of n items whose largest number is m: the capacity 0
-    to m, weights and values 0 to m (weightless items, of no value too)."""
+    to m, weights and values 0 to m (weightless items, of no value too);
+    those whose numbers are all 0 go with m = 1."""
     items = [(w, v) for w in range(0, m + 1) for v in range(0, m + 1)]
     for capacity in range(0, m + 1):
         for chosen in itertools.product(items, repeat=n):
-            if max([capacity] + [max(item) for item in chosen]) == m:
+            if max([capacity] + [max(item) for item in chosen]) in (m, 0 if m == 1 else m):
                 yield "%d\n" % capacity + "".join("%d %d\n" % item for item in chosen)
 
 
 def lists(n, m):
-    """Every list of n values 0 to m whose largest is m."""
-    return (values for values in itertools.product(range(m + 1), repeat=n) if max(values) == m)
+    """Every list of n values 0 to m whose largest is m (all 0 with m = 1)."""
+    return (values for values in itertools.product(range(m + 1), repeat=n)
+            if max(values) in (m, 0 if m == 1 else m))
 
 
 def case_smallest_of_the_order():
