@@ -8,19 +8,22 @@ and the merges link up into one tree. For the binary search and the
 products: the probes, base cases and multiplications of the trace add up
 to the work figure, and the binary search's last probe of each key gives
 its answer. The knapsack's figures ("N nodes visited", "D dropped by the
-full heap", "N cells filled") match its node, dropped and cell lines; a
-quicksort's ("C comparisons, D calls deep") goes one call deeper than its
-deepest partition line, and compares at least every value of each
-partition's range but the pivot with the pivot: exactly that for the scan
-behind a mark, which compares each once; each partition's parent link
-names the partition whose range holds it, beside its pivot. An activity
-choice's key is what its row orders by, the finish or the start; a greedy
-knapsack's weightless item is said to be weightless, not a ratio of nan."""
+full heap", "N cells filled") match its node, dropped and cell lines, and
+best-first's nodes leave its heap in the order, and under the parents,
+that a simulation of its heap gives; a quicksort's ("C comparisons, D
+calls deep") goes one call deeper than its deepest partition line, and
+compares at least every value of each partition's range but the pivot
+with the pivot: exactly that for the scan behind a mark, which compares
+each once; each partition's parent link names the partition whose range
+holds it, beside its pivot. An activity choice's key is what its row
+orders by, the finish or the start; a greedy knapsack's weightless item is
+said to be weightless, not a ratio of nan."""
 
 import json
 import os
 import random
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -282,6 +285,9 @@ def knapsack_unit_instances(rng):
         yield "%d\n%s" % (capacity, "".join("%d %d\n" % item for item in items))
     # Ties everywhere, and an item with no value.
     yield "6\n3 5\n3 5\n3 5\n2 0\n"
+    # Two equal items: best-first's heap holds two nodes of equal level,
+    # value and weight, each with its own parent.
+    yield "5\n2 2\n3 1\n3 4\n3 4\n1 2\n"
     # Within the table's 5 items and capacity 6, so that it runs too.
     for _ in range(2):
         items = [(rng.randint(0, 6), rng.randint(0, 12)) for _ in range(rng.randint(1, 5))]
@@ -373,6 +379,113 @@ def check_partitions(where, method, steps, comparisons, deep, failures):
                         % (where, comparisons, others))
 
 
+def f32(number):
+    """A number rounded to a float, as the program's float arithmetic rounds it."""
+    return struct.unpack("f", struct.pack("f", number))[0]
+
+
+def best_first_pops(instance):
+    """The nodes that the best-first branch and bound takes from its heap,
+    in order, as (level from 1, value, weight, the index in this list of
+    the node whose child it is, None for the root), simulated here from
+    what the program says it does: the items sorted by value per unit of
+    weight, float bounds, a max-heap of 6 slots that drops a node finding
+    it full, sifting up past strictly smaller bounds and down to the
+    strictly larger child, the left one of equal children. None when items
+    of equal ratio differ (the order the sort gives them is not fixed)."""
+    numbers = [line.split() for line in instance.splitlines()
+               if line.strip() and not line.startswith("#")]
+    capacity = int(numbers[0][0])
+    items = [(int(weight), int(value)) for weight, value in numbers[1:]]
+
+    def key(item):
+        weight, value = item
+        if weight == 0:
+            return float("inf") if value > 0 else 0.0
+        return f32(f32(value) / f32(weight))
+
+    items.sort(key=key, reverse=True)
+    if any(key(a) == key(b) and a != b for a in items for b in items):
+        return None
+    n = len(items)
+
+    def bound(level, value, weight):
+        if weight > capacity:
+            return 0.0
+        total, j = f32(value), level + 1
+        while j < n and weight + items[j][0] <= capacity:
+            weight += items[j][0]
+            total = f32(total + f32(items[j][1]))
+            j += 1
+        if j < n:
+            ratio = f32(f32(items[j][1]) / f32(items[j][0]))
+            total = f32(total + f32(ratio * f32(capacity - weight)))
+        return total
+
+    heap = []  # (level, value, weight, bound, the pop index of its parent)
+
+    def insert(node):
+        if len(heap) == 6:
+            return
+        heap.append(node)
+        i = len(heap) - 1
+        while i > 0 and node[3] > heap[(i - 1) // 2][3]:
+            heap[i] = heap[(i - 1) // 2]
+            i = (i - 1) // 2
+        heap[i] = node
+
+    def remove_max():
+        top = heap[0]
+        heap[0] = heap[-1]
+        heap.pop()
+        i = 0
+        while 2 * i + 1 < len(heap):
+            largest = i
+            for child in (2 * i + 1, 2 * i + 2):
+                if child < len(heap) and heap[child][3] > heap[largest][3]:
+                    largest = child
+            if largest == i:
+                break
+            heap[i], heap[largest] = heap[largest], heap[i]
+            i = largest
+        return top
+
+    insert((-1, 0, 0, bound(-1, 0, 0), None))
+    best, pops = 0, []
+    while heap:
+        level, value, weight, top, parent = remove_max()
+        pops.append((level + 1, value, weight, parent))
+        here = len(pops) - 1
+        k = level + 1
+        if top <= f32(best) or k >= n:
+            continue
+        if weight + items[k][0] <= capacity:
+            taken = (k, value + items[k][1], weight + items[k][0])
+            best = max(best, taken[1])
+            if bound(*taken) > f32(best):
+                insert(taken + (bound(*taken), here))
+        left = (k, value, weight)
+        if bound(*left) > f32(best):
+            insert(left + (bound(*left), here))
+    return pops
+
+
+def check_best_first_parents(where, instance, steps, failures):
+    """Each node that best-first takes from its heap hangs under the node
+    that made it, as a simulation of the heap finds it: two nodes of equal
+    level, value and weight keep their own parents."""
+    expected = best_first_pops(instance)
+    if expected is None:
+        return
+    visited = [step for step in steps if step["values"].get("visited")]
+    index = {step["step"]: k for k, step in enumerate(visited)}
+    traced = [(step["values"]["level"], step["values"]["value"], step["values"]["weight"],
+               index.get(step["parent"])) for step in visited]
+    if traced != expected:
+        failures.append("%s: the nodes taken and their parents %r, the heap makes them %r"
+                        % (where, traced, expected))
+
+
 def check_units(folder, problem, instance, method, best_check, failures):
     document, where = run_traced(folder, problem, instance, method, failures, limit=100000)
     if document is None:
@@ -395,6 +508,8 @@ def check_units(folder, problem, instance, method, best_check, failures):
             if count != len(cells):
                 failures.append("%s: %d cell lines, work %r" % (where, len(cells), row["work"]))
             continue
+        if method == "knapsack_best_first":
+            check_best_first_parents(where, instance, steps, failures)
         visited = [step for step in steps if step["values"].get("visited")]
         if count != len(visited):
             failures.append("%s: %d node lines of visits, work %r" % (where, len(visited), row["work"]))
