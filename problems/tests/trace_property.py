@@ -15,9 +15,11 @@ calls deep") goes one call deeper than its deepest partition line, and
 compares at least every value of each partition's range but the pivot
 with the pivot: exactly that for the scan behind a mark, which compares
 each once; each partition's parent link names the partition whose range
-holds it, beside its pivot. An activity choice's key is what its row
-orders by, the finish or the start; a greedy knapsack's weightless item is
-said to be weightless, not a ratio of nan."""
+holds it, beside its pivot; a recursion that overflows a small stack ends
+its trace with the depth of the crash, past the steps shown too. An
+activity choice's key is what its row orders by, the finish or the start;
+a greedy knapsack's weightless item is said to be weightless, not a ratio
+of nan."""
 
 import json
 import os
@@ -158,10 +160,10 @@ def check_counted(folder, problem, instance, kind, failures):
                 failures.append("%s: %s: roots %r" % (where, trace["method"], roots))
 
 
-def run_traced(folder, problem, instance, method, failures, limit=None):
+def run_traced(folder, problem, instance, method, failures, limit=None, statuses=(0, 1)):
     """The tool's JSON document of the instance's traces (of method, or of
     every method), and where, for messages; None for the document when the
-    tool fails."""
+    tool fails (ends with a status not in statuses)."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
         file.write(instance)
         path = file.name
@@ -174,7 +176,7 @@ def run_traced(folder, problem, instance, method, failures, limit=None):
     finally:
         os.unlink(path)
     where = "%s %s on %r" % (problem, method or "every method", instance)
-    if run.returncode not in (0, 1):
+    if run.returncode not in statuses:
         failures.append("%s: exit status %d: %s" % (where, run.returncode, run.stderr))
         return None, where
     return json.loads(run.stdout), where
@@ -523,6 +525,41 @@ def check_units(folder, problem, instance, method, best_check, failures):
             failures.append("%s: the last new best is not the answer %r" % (where, row["answer"]))
 
 
+OVERFLOWED = re.compile(r"the method crashed here: the stack of 256 KiB overflowed at depth (\d+)")
+
+
+def check_overflow(folder, failures):
+    """A quicksort whose recursion overflows a small stack: its trace ends
+    with the crash and the depth it came at, one call deeper than its
+    deepest partition (the call that faulted partitioned nothing); with
+    three steps shown, the debugger goes on past them to the crash, when
+    the method's row says it crashed."""
+    instance = open(os.path.join(SOURCE, "instances", "sort-small-stack.txt")).read()
+    for limit in (100000, 3):
+        # Status 3: a method crashed.
+        document, where = run_traced(folder, "sort", instance, "quicksort_two_pointer", failures,
+                                     limit=limit, statuses=(3,))
+        if document is None:
+            continue
+        trace = document["traces"][0]
+        row = document["rows"][trace["row"]]
+        crashed = OVERFLOWED.fullmatch(trace.get("ending", ""))
+        deep = work_figures(row["work"])
+        if not row["answer"].startswith("crashed: ") or crashed is None or deep is None:
+            failures.append("%s (limit %d): the row %r, the trace's ending %r"
+                            % (where, limit, row["answer"], trace.get("ending")))
+            continue
+        depth = int(crashed.group(1))
+        deepest = max(step["values"]["depth"] for step in trace["steps"])
+        shown = len(trace["steps"])
+        whole = limit > shown
+        if not deepest < depth <= deep[2] or (whole and depth != deepest + 1) or \
+                (not whole and (shown != limit or trace["omitted"] is not None)):
+            failures.append("%s (limit %d): crashed at depth %d, %d steps, the deepest at %d, "
+                            "%r left out, the row %r"
+                            % (where, limit, depth, shown, deepest, trace["omitted"], row["work"]))
+
+
 def main():
     folder = sys.argv[1]
     rng = random.Random(20)
@@ -551,6 +588,8 @@ def main():
         for method in ("ratio_pack_seven", "ratio_pack_five"):
             check_ratios(folder, instance, method, failures)
             runs += 1
+    check_overflow(folder, failures)
+    runs += 2
     for failure in failures:
         print(failure)
     print("%d traces checked, %d failures" % (runs, len(failures)))
