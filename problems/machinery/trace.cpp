@@ -122,7 +122,8 @@ TraceResult traceMethod(const TraceTools& tools, const Tracer& tracer, const Row
     if (result.cutShort) {
         countLeftOut(result, tracer, row, built);
     }
-    std::string differs = disagreement(tracer, result.trace, row, observed.ending == "end");
+    bool whole = observed.ending == "end" && !observed.cut;
+    std::string differs = disagreement(tracer, result.trace, row, whole);
     if (!differs.empty()) {
         return failedResult(result,
                             "the trace does not match the run (" + differs + ")" + NO_LONGER_FIT);
