@@ -7,6 +7,9 @@
 #
 # Input, on descriptor 4, one request a line, fields separated by tabs:
 #   limit   N                          records to write before stopping
+#   onward                             at the limit, go on to the program's end or
+#                                      crash, reading only the depths (a method
+#                                      known to crash: where and how deep it does)
 #   probe   EVENT FUNCTION OCCURRENCE PATTERN EXPRESSION...
 # A probe with an empty PATTERN stops at FUNCTION's entry (its arguments
 # read); otherwise at the OCCURRENCE-th line (from 1) of FUNCTION's own
@@ -31,12 +34,15 @@
 # 2nd, 4th, 8th ... such read, so the check costs a constant per record.
 #
 # Output, on descriptor 5, one record a line: EVENT, then the value of each
-# EXPRESSION, separated by tabs; then at the end one of
+# EXPRESSION, separated by tabs; "$cut" where the record limit was reached
+# and the program went on (onward); then at the end one of
 #   end     the program ran to its end
 #   limit   the record limit was reached: the program was stopped there
 #   crash   SIGNAL [DEPTH]  the program received a fatal signal; DEPTH: the
 #                           open calls of the deepest function whose depth
-#                           was read, counted at the fault
+#                           is read, from the calls its probes saw, with the
+#                           call the fault came in (a call too deep for the
+#                           stack faults before any probe of it stops)
 #   error   MESSAGE a probe could not be placed or read
 #
 # Cost: one stop of the program per hit (most of it gdb's own handling of
@@ -50,6 +56,7 @@ import gdb
 requests = os.fdopen(4, "r").read().splitlines()
 records = os.fdopen(5, "w")
 limit = 1000000
+onward = False
 probes = []
 written = 0
 failure = None
@@ -178,8 +185,9 @@ class Depths:
     """The open calls of one function, by their frames' addresses (the
     stack grows down: a deeper call's frame is lower)."""
 
-    def __init__(self, function):
+    def __init__(self, function, entry):
         self.function = function
+        self.entry = entry  # the address of its first instruction
         self.open = []
         self.reads = 0
 
@@ -200,6 +208,55 @@ class Depths:
                                  ": a call of " + self.function +
                                  " recursed before any of its probes stopped it")
         return len(self.open)
+
+    def at_fault(self):
+        """The open calls at a fault, without unwinding the stack: the calls
+        seen that are still open (their frames above the stack's top), and
+        the call the fault came in when none of its probes saw it."""
+        newest = gdb.newest_frame()
+        top = int(newest.read_register("sp"))
+        while self.open and self.open[-1] < top:
+            self.open.pop()
+        # The function's newest call is the frame of the fault or one of the
+        # few it called (a partition, a swap); deeper than that, the fault
+        # came in another function, with the calls seen all open.
+        frame = newest
+        for _ in range(FAULT_FRAMES):
+            if frame is None:
+                break
+            if frame.function() is not None and frame.function().name == self.function:
+                caller = frame.older()
+                if caller is None:
+                    break
+                # The frame pointer the call has once its frame is made: below
+                # the return address and the saved frame pointer, under the
+                # caller's stack top (known even where the fault came before
+                # the call made its frame).
+                own = int(caller.read_register("sp")) - 2 * FRAME_WORD
+                seen = bool(self.open) and self.open[-1] == own
+                # A call seen faulting at its call of itself: the return
+                # address of the deeper call did not fit, which counts.
+                deeper = seen and frame == newest and self.calls_itself(newest.pc())
+                return len(self.open) + (0 if seen and not deeper else 1)
+            frame = frame.older()
+        return len(self.open)
+
+    def calls_itself(self, address):
+        """Whether the instruction at address calls the function."""
+        architecture = gdb.selected_inferior().architecture()
+        words = architecture.disassemble(address, address)[0]["asm"].split()
+        if len(words) < 2 or not words[0].startswith("call"):
+            return False
+        try:
+            return int(words[1], 16) == self.entry
+        except ValueError:
+            return False
+
+
+# The frames looked at from a fault for the traced function's newest call,
+# and the size of a return address or a saved frame pointer.
+FAULT_FRAMES = 8
+FRAME_WORD = 8
 
 
 def unwound_depth(function):
@@ -249,8 +306,13 @@ class Probe(gdb.Breakpoint):
         global written, failure
         if failure is not None:
             return True
-        fields = [self.event]
         frame = gdb.selected_frame()
+        if written >= limit:
+            # Gone on past the limit: the depths alone, for a crash's.
+            if self.depth is not None:
+                self.depth.saw(frame, self.entry)
+            return False
+        fields = [self.event]
         expression = ""
         try:
             if self.depth is not None:
@@ -271,6 +333,9 @@ class Probe(gdb.Breakpoint):
             return True
         records.write("\t".join(fields) + "\n")
         written += 1
+        if written >= limit and onward:
+            records.write("$cut\n")
+            return False
         return written >= limit
 
 
@@ -325,7 +390,8 @@ def place_probes(requested):
     for function, pattern in groups:
         if any(expression == "$depth" for request in requested
                if request[1] == function for expression in request[4]):
-            depths.setdefault(function_symbol(function).name, Depths(function_symbol(function).name))
+            symbol = function_symbol(function)
+            depths.setdefault(symbol.name, Depths(symbol.name, int(symbol.value().address)))
     placed = []
     for event, function, occurrence, pattern, expressions in requested:
         symbol = function_symbol(function)
@@ -382,9 +448,11 @@ gdb.execute("set startup-with-shell off")
 # The names of the probes are looked up as C++ names before the program runs.
 gdb.execute("set language c++")
 # The tool's child catches a bad access itself, then ends with the signal;
-# the script looks at the fault first (its depth), then lets it through.
+# the script looks at the fault first (its depth), then lets it through
+# (gdb's "noprint" would mean "nostop": the word it prints goes to the
+# debugger's output, which nothing reads).
 for name in ("SIGSEGV", "SIGBUS", "SIGFPE", "SIGABRT", "SIGILL"):
-    gdb.execute("handle " + name + " stop noprint pass")
+    gdb.execute("handle " + name + " stop print pass")
 for name in ("SIGPIPE", "SIGXFSZ"):
     gdb.execute("handle " + name + " nostop noprint pass")
 # A stop of the whole process group (Ctrl-Z) stops the debugger too: the
@@ -398,6 +466,8 @@ try:
         fields = request.split("\t")
         if fields[0] == "limit":
             limit = int(fields[1])
+        elif fields[0] == "onward":
+            onward = True
         elif fields[0] == "probe":
             requested.append((fields[1], fields[2], int(fields[3]), fields[4], fields[5:]))
     # Started and held at its first instruction, the program's code is where
@@ -406,13 +476,13 @@ try:
     probes = place_probes(requested)
     gdb.execute("continue", to_string=True)
     crash = None
-    while failure is None and stopped_by_signal() and written < limit:
+    while failure is None and stopped_by_signal() and (written < limit or onward):
         signal = stop_signal()
         if signal is None:
             break
         if crash is None:
             crash = [str(signal)]
-            deepest = max((unwound_depth(name) for name in depths), default=0)
+            deepest = max((counted.at_fault() for counted in depths.values()), default=0)
             if deepest > 0:
                 crash.append(str(deepest))
         gdb.execute("continue", to_string=True)

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "machinery/problem.h"
@@ -503,7 +504,10 @@ void refusedChild(compare::Trace& trace, int depth, long long parent, const std:
 
 // knapsack_best_first's tree, made record by record: each node as it
 // leaves the heap (read after removeMax), and each child formed, with its
-// bound against the best and the heap's size before the insertion.
+// bound against the best and the heap's size before the insertion. A node
+// taken from the heap is the child that the program's own moves of the
+// heap's slots (in insert and removeMax) brought to the top, so two nodes
+// of equal level, value and weight keep their own parents.
 class BestFirstTree {
    public:
     BestFirstTree(const Instance& instance, compare::Trace& trace)
@@ -519,7 +523,13 @@ class BestFirstTree {
         long long maxProfit = record.number(1);
         long long parent = 0;
         std::string label = "root";
-        takeOffered(level, v[1], v[2], parent, label);
+        // The node the program took from the heap's top slot, by the moves
+        // of its slots seen before; the root is no child.
+        if (popped_ >= 0 && static_cast<size_t>(popped_) < offered_.size()) {
+            parent = offered_[static_cast<size_t>(popped_)].step;
+            label = offered_[static_cast<size_t>(popped_)].label;
+        }
+        popped_ = -1;
         std::string line = label + ": value " + std::to_string(static_cast<long long>(v[1])) +
                            ", weight " + std::to_string(static_cast<long long>(v[2])) + ", bound " +
                            compare::decimal(v[3]);
@@ -604,32 +614,39 @@ class BestFirstTree {
             bool first = expanded().find(", offers ") == std::string::npos;
             expanded() +=
                 (first ? ", offers " : " and ") + label + " (bound " + compare::decimal(u[3]) + ")";
-            offered_.push_back({level, static_cast<long long>(u[1]), static_cast<long long>(u[2]),
-                                current_, label});
+            offered_.push_back({current_, label});
+        }
+    }
+
+    // A move of the heap's slots, as the program's insert and removeMax
+    // make it: a node offered put in a slot, a node moved from one slot to
+    // another, the top taken and the last node put in its place, two slots
+    // exchanged. Two nodes of equal fields are told apart by their slots.
+    void moved(const compare::Record& record) {
+        size_t to = slotOf(record.number(0));
+        size_t from = slotOf(record.number(1));
+        if (record.event == "placed") {
+            // The node offered last, or the root before any was.
+            slots_[to] = static_cast<long long>(offered_.size()) - 1;
+        } else if (record.event == "shifted") {
+            slots_[to] = slots_[from];
+        } else if (record.event == "lifted") {
+            popped_ = slots_[0];
+            slots_[0] = slots_[from];
+        } else if (record.event == "swapped") {
+            std::swap(slots_[to], slots_[from]);
         }
     }
 
    private:
     struct Offered {
-        long long level, profit, weight, step;
+        long long step;  // the node it is a child of
         std::string label;
-        bool taken = false;
     };
 
-    // The child offered at this level with this profit and weight, not
-    // taken from the heap yet: its step and label, which the node taken now
-    // is (the root is no child).
-    void takeOffered(long long level, double profit, double weight, long long& parent,
-                     std::string& label) {
-        for (Offered& node : offered_) {
-            if (!node.taken && node.level == level && static_cast<double>(node.profit) == profit &&
-                static_cast<double>(node.weight) == weight) {
-                node.taken = true;
-                parent = node.step;
-                label = node.label;
-                return;
-            }
-        }
+    // A slot number read, within the heap.
+    static size_t slotOf(long long slot) {
+        return slot >= 0 && slot < best_first::MAX_SIZE ? static_cast<size_t>(slot) : 0;
     }
 
     // The instance's item at a sorted position, given the sorted item
@@ -653,6 +670,10 @@ class BestFirstTree {
     const Instance& instance_;
     compare::Trace& trace_;
     std::vector<Offered> offered_;
+    // The offered node (its index in offered_) each heap slot holds, -1
+    // for the root; and the one taken from the top last.
+    std::vector<long long> slots_ = std::vector<long long>(best_first::MAX_SIZE, -1);
+    long long popped_ = -1;
     std::vector<bool> claimed_;
     std::vector<std::string> labels_;  // the instance item of each sorted position
     long long current_ = 0;            // the step of the node being expanded
@@ -669,6 +690,8 @@ void buildBestFirst(const Instance& instance, const std::vector<compare::Record>
             tree.removed(record);
         } else if (record.event == "take" || record.event == "leave") {
             tree.child(record);
+        } else {
+            tree.moved(record);
         }
     }
 }
@@ -798,7 +821,18 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
             "knapsack_best_first", compare::Picture::Tree,
             {{"removed", bnb, "if (v.bound <= static_cast<float>(maxProfit))", {"v", "maxProfit"}},
              {"take", bnb, childTest, child, 1},
-             {"leave", bnb, childTest, child, 2}},
+             {"leave", bnb, childTest, child, 2},
+             // The heap's moves, each read before the program makes it.
+             {"placed", "best_first::insert", "pq->nodes[i] = node;", {"i"}},
+             {"shifted",
+              "best_first::insert",
+              "pq->nodes[i] = pq->nodes[(i - 1) / 2];",
+              {"i", "(i - 1) / 2"}},
+             {"lifted",
+              "best_first::removeMax",
+              "pq->nodes[0] = pq->nodes[pq->size];",
+              {"0", "pq->size"}},
+             {"swapped", "best_first::removeMax", "Node temp = pq->nodes[i];", {"i", "largest"}}},
             buildBestFirst, instance),
         compare::tracer("knapsack_breadth_first", compare::Picture::Tree,
                         {{"popped",
@@ -823,6 +857,9 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     made[1].workSteps = compare::visitedNodes;
     made[1].agrees = compare::lastBestIsAnswer("value");
     made[2].workSteps = compare::visitedNodes;
+    // A node's step, with its slot's moves: at most two each way in a heap
+    // of 6.
+    made[2].recordsPerStep = 4;
     made[3].workSteps = compare::visitedNodes;
     made[3].agrees = compare::lastBestIsAnswer("value");
     return made;

@@ -90,13 +90,14 @@ const Option OPTIONS[] = {
      [](CommandLine& line, const char* value) {
          line.trace.limit = static_cast<long>(wholeNumber("--trace-limit", value, 1, 1000000));
      }},
-    {"--trace-format", Takes::Value, TABLE, false,
+    {"--trace-format", Takes::Value, TABLE | HUNT, false,
      [](CommandLine& line, const char* value) {
          std::string format = value != nullptr ? value : "";
          if (format != "text" && format != "json") {
              refuseCommandLine("--trace-format needs text or json");
          }
          line.trace.json = format == "json";
+         line.hunt.json = line.trace.json;
      }},
     {"--html", Takes::Value, TABLE | GROWTH, false,
      [](CommandLine& line, const char* value) {

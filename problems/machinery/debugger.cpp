@@ -40,9 +40,11 @@ std::string onPath(const std::string& name) {
     return "";
 }
 
-// The script's requests: the record limit, then a line per probe.
-std::string requestsOf(const Tracer& tracer, long recordLimit) {
+// The script's requests: the record limit (and whether to go on past it),
+// then a line per probe.
+std::string requestsOf(const Tracer& tracer, long recordLimit, bool onward) {
     std::string requests = "limit\t" + std::to_string(recordLimit) + "\n";
+    requests += onward ? "onward\n" : "";
     for (const Probe& probe : tracer.probes) {
         requests += "probe\t" + probe.event + "\t" + probe.function + "\t" +
                     std::to_string(probe.occurrence) + "\t" + probe.pattern;
@@ -223,6 +225,10 @@ void readRecords(int recordFd, Observed& observed) {
         }
         Record record = recordOf(raw, at, end);
         at = end + 1;
+        if (record.event == "$cut") {
+            observed.cut = true;
+            continue;
+        }
         if (record.event == "end" || record.event == "limit" || record.event == "crash" ||
             record.event == "error") {
             observed.ending = record.event;
@@ -268,8 +274,8 @@ TraceTools traceTools() {
 }
 
 Observed observe(const TraceTools& tools, const Tracer& tracer, size_t methodIndex, int instanceFd,
-                 long recordLimit, double seconds) {
-    TraceFiles files(requestsOf(tracer, recordLimit));
+                 long recordLimit, double seconds, bool onward) {
+    TraceFiles files(requestsOf(tracer, recordLimit, onward));
     pid_t child = startChild("the debugger");
     if (child == 0) {
         execDebugger(tools, files, instanceFd, methodIndex);

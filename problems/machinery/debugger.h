@@ -40,11 +40,15 @@ struct Observed {
     std::string detail;    // the signal of a crash, the message of an error
     long long depth = 0;   // of a crash: the open calls of the traced recursion, 0 unknown
     std::string overflow;  // of a crash on the stack's guard: "the stack of 256 KiB overflowed"
+    bool cut = false;      // the records reached the limit and the program went on (onward)
 };
 
 // Runs method methodIndex under the debugger, at most recordLimit records,
-// on the instance in instanceFd, within seconds (and ten more).
+// on the instance in instanceFd, within seconds (and ten more). Onward: at
+// the limit the program goes on to its end or its crash, the debugger
+// counting only the depths of its calls (so that a crash past the limit
+// says where and how deep it came; each call still stops the program).
 Observed observe(const TraceTools& tools, const Tracer& tracer, size_t methodIndex, int instanceFd,
-                 long recordLimit, double seconds);
+                 long recordLimit, double seconds, bool onward = false);
 
 }  // namespace compare

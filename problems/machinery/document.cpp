@@ -15,6 +15,9 @@ std::string traceDocument(const PageRun& run, const std::string& traces) {
     if (!run.mode.empty()) {
         out += ",\n  \"mode\": " + jsonString(run.mode);
     }
+    if (!run.members.empty()) {
+        out += ",\n  " + run.members;
+    }
     std::vector<std::string> columns = run.columns;
     if (columns.empty()) {
         columns = {"method", "how", "answer", "reference", "work"};

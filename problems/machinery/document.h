@@ -26,6 +26,7 @@ struct PageRun {
     // its own columns; empty for the table's.
     std::string mode;
     std::vector<std::string> columns;
+    std::string members;  // the mode's own members, as JSON, or empty
 };
 
 // The document of a run: traces is the JSON array of the methods' traced

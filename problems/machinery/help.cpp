@@ -51,7 +51,9 @@ void printHuntOptions(const Problem& problem) {
         "--keep PART    hold PART of the instance given (FILE, - or --example)\n"
         "               and hunt over the rest%s"
         "--shrink       no search: shrink the instance given (FILE, - or --example),\n"
-        "               on which METHOD misses, as a random find is shrunk\n",
+        "               on which METHOD misses, as a random find is shrunk\n"
+        "--trace-format json  with one METHOD: the hunt, the find's table and\n"
+        "               METHOD's trace on it as one JSON document\n",
         partLines(problem).c_str());
 }
 
@@ -165,7 +167,7 @@ void printHelp(const Problem& problem, const Offers& offers) {
     if (hunts) {
         printf(
             "       ./compare %s --hunt [METHOD | FILE] [--budget S] [--seed N] [--save FILE]\n"
-            "                 [--keep PART FILE]\n",
+            "                 [--keep PART FILE] [--trace-format text|json]\n",
             problem.name);
     }
     if (offers.growth != nullptr) {

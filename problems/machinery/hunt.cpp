@@ -11,6 +11,7 @@
 
 #include "machinery/child.h"
 #include "machinery/failure.h"
+#include "machinery/hunt_document.h"
 #include "machinery/hunt_search.h"
 #include "machinery/hunt_space.h"
 #include "machinery/method.h"
@@ -72,6 +73,11 @@ std::vector<size_t> chosenMethods(const std::vector<Method>& methods, const Hunt
         refuseCommandLine(
             "--save writes one instance: name one method after --hunt (its row number tells "
             "apart methods of the same name)");
+    }
+    if (hunt.json && chosen.size() > 1) {
+        refuseCommandLine(
+            "--trace-format json writes one find and its trace: name one method after --hunt "
+            "(its row number tells apart methods of the same name)");
     }
     return chosen;
 }
@@ -136,69 +142,114 @@ std::string howFound(const HuntSpace& space, const Find& find, bool shrinking) {
            how;
 }
 
-// The find's table, as ./compare PROBLEM FILE prints it, then how far
-// method k is from the reference there; returns the table's exit status.
-int printFindTable(const HuntSpace& space, const Find& find, size_t k, const RunOptions& run) {
-    Methods methods = space.findMethods();
-    int status = runTable(methods, {}, find.text, run, TraceOptions());
-    // The verdict of the hunted row, as the table shows it.
+// How far method k is from the reference on the find, as its row says.
+std::string distanceOf(const Methods& methods, size_t k, const RunOptions& run) {
     Ending ending = runInChild(methods.list[k], ChildPlan(), run.timeout);
-    std::string verdict = ending.kind == Ending::Finished && ending.outcome.size() == OUTCOME_FIELDS
-                              ? verdictCell(ending.outcome[1])
-                              : endingText(ending, run.timeout);
+    return ending.kind == Ending::Finished && ending.outcome.size() == OUTCOME_FIELDS
+               ? verdictCell(ending.outcome[1])
+               : endingText(ending, run.timeout);
+}
+
+// The find's table, as ./compare PROBLEM FILE prints it, then how far
+// method k is from the reference there; as JSON, the table's document of
+// the find with the hunt's member and the method's trace. Returns the
+// table's exit status.
+int printFindTable(const HuntSpace& space, const Find& find, size_t k, const RunOptions& run,
+                   HuntFacts facts, bool json) {
+    Methods methods = space.findMethods();
+    facts.distance = distanceOf(methods, k, run);
+    if (json) {
+        TraceOptions trace;
+        trace.trace = true;
+        trace.method = std::to_string(k + 1);
+        trace.json = true;
+        trace.mode = "hunt";
+        trace.members = huntMember(facts);
+        return runTable(methods, space.findTracers(), find.text, run, trace);
+    }
+    int status = runTable(methods, {}, find.text, run, TraceOptions());
     printf("\nhow far %s is from the reference: %s\n", methods.list[k].name.c_str(),
-           verdict.c_str());
+           facts.distance.c_str());
     checkOutput();
     return status;
 }
 
-// What the hunt of one method found; returns its exit status.
+// The report of a hunt that found nothing: its line, or the document.
+int reportNothing(const std::string& heading, HuntFacts& facts, const std::string& result,
+                  int status, bool json, bool showTimes) {
+    facts.result = result;
+    if (json) {
+        fputs(emptyHuntDocument(heading, facts, status, showTimes).c_str(), stdout);
+    } else {
+        printf("%s\n%s\n", heading.c_str(), result.c_str());
+    }
+    checkOutput();
+    return status;
+}
+
+// What the hunt of one method found, as text or as one JSON document;
+// returns its exit status.
 int reportFind(const Problem& problem, const HuntSpace& space, const Method& method, size_t k,
-               const Find& find, const HuntOptions& hunt, const RunOptions& run) {
+               const Find& find, const HuntOptions& hunt, const RunOptions& run, bool json) {
     std::string kept;
     for (const std::string& part : hunt.keep) {
         addName(kept, part);
     }
-    printf("hunt: %s (%s), %s, seed %llu%s\n", method.name.c_str(), method.how.c_str(),
-           method.exact ? "an exact method" : "a heuristic", hunt.seed,
-           kept.empty() ? "" : (", holding " + kept + " of the given instance").c_str());
+    HuntFacts facts;
+    facts.method = method.name;
+    facts.how = method.how;
+    facts.row = k;
+    facts.exact = method.exact;
+    facts.seed = hunt.seed;
+    facts.held = hunt.keep;
+    facts.found = find.found;
+    std::string heading = "hunt: " + method.name + " (" + method.how + "), " +
+                          (method.exact ? "an exact method" : "a heuristic") + ", seed " +
+                          std::to_string(hunt.seed) +
+                          (kept.empty() ? "" : ", holding " + kept + " of the given instance");
     char timeText[64] = "";
     if (run.showTimes) {
         snprintf(timeText, sizeof timeText, " in %.1f s", find.seconds);
     }
     if (!find.found && find.tally.total == 0) {
-        printf(
-            "no instance tried%s: the budget ended before the first one ran; give a larger "
-            "--budget\n",
-            timeText);
-        checkOutput();
-        return OUT_OF_TIME;
+        return reportNothing(heading, facts,
+                             "no instance tried" + std::string(timeText) +
+                                 ": the budget ended before the first one ran; give a larger "
+                                 "--budget",
+                             OUT_OF_TIME, json, run.showTimes);
     }
     if (!find.found && hunt.shrink) {
-        printf("the instance given does not make %s miss: nothing to shrink\n",
-               method.name.c_str());
-        checkOutput();
-        return ALL_AGREE;
+        return reportNothing(
+            heading, facts,
+            "the instance given does not make " + method.name + " miss: nothing to shrink",
+            ALL_AGREE, json, run.showTimes);
     }
+    std::string tried =
+        counted(find.tally.total, "instance", "instances") + " (" + find.tally.text() + ")";
     if (!find.found) {
-        printf("no instance found%s: tried %s (%s); %s%s\n", timeText,
-               counted(find.tally.total, "instance", "instances").c_str(),
-               find.tally.text().c_str(), searchedText(space, find).c_str(),
-               method.exact ? "; the method agrees with the reference on all of them" : "");
-        checkOutput();
-        return ALL_AGREE;
+        return reportNothing(
+            heading, facts,
+            "no instance found" + std::string(timeText) + ": tried " + tried + "; " +
+                searchedText(space, find) +
+                (method.exact ? "; the method agrees with the reference on all of them" : ""),
+            ALL_AGREE, json, run.showTimes);
     }
-    printf("found%s after %s (%s), %s\n", timeText,
-           counted(find.tally.total, "instance", "instances").c_str(), find.tally.text().c_str(),
-           howFound(space, find, hunt.shrink).c_str());
-    printf("\nthe instance (./compare %s FILE reads it):\n%s%s\n", problem.name, find.text.c_str(),
-           !find.text.empty() && find.text.back() == '\n' ? "" : "\n(no line end)\n");
+    facts.result = "found" + std::string(timeText) + " after " + tried + ", " +
+                   howFound(space, find, hunt.shrink);
+    if (!json) {
+        printf("%s\n%s\n", heading.c_str(), facts.result.c_str());
+        printf("\nthe instance (./compare %s FILE reads it):\n%s%s\n", problem.name,
+               find.text.c_str(),
+               !find.text.empty() && find.text.back() == '\n' ? "" : "\n(no line end)\n");
+    }
     if (!hunt.save.empty()) {
         writeFile(hunt.save, find.text);
-        printf("saved in %s\n\n", hunt.save.c_str());
+        if (!json) {
+            printf("saved in %s\n\n", hunt.save.c_str());
+        }
     }
     checkOutput();
-    return printFindTable(space, find, k, run);
+    return printFindTable(space, find, k, run, facts, json);
 }
 
 }  // namespace
@@ -221,7 +272,7 @@ int runHunt(const Tool& tool, const Subject& given, const HuntOptions& hunt, con
         if (n > 0) {
             printf("\n\n");
         }
-        int found = reportFind(tool.problem, *space, method, k, find, hunt, run);
+        int found = reportFind(tool.problem, *space, method, k, find, hunt, run, hunt.json);
         status = found > status ? found : status;
     }
     return status;

@@ -14,6 +14,7 @@ namespace compare {
 
 struct Methods;
 struct Random;
+struct Tracer;
 
 class HuntSpace {
    public:
@@ -43,6 +44,8 @@ class HuntSpace {
     // The find: a candidate read, kept when the list is cleared.
     virtual void keepFind(size_t candidate) = 0;
     virtual Methods findMethods() const = 0;
+    // The tracers of the find, which stays where it is while they are used.
+    virtual std::vector<Tracer> findTracers() const = 0;
 };
 
 }  // namespace compare

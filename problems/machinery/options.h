@@ -32,6 +32,10 @@ struct TraceOptions {
     bool json = false;   // the table and the traces as one JSON document
     bool csv = false;    // the table as CSV, a line a row
     std::string page;    // the page to write, or empty
+    // The document of another mode than the table's ("hunt"): its name and
+    // its own members, as JSON ("\"hunt\": {...}"); empty for the table's.
+    std::string mode;
+    std::string members;
 
     // The page draws every method's steps: --html traces too.
     bool traced() const {
@@ -48,6 +52,7 @@ struct HuntOptions {
     std::string save;               // --save FILE: the instance found
     std::vector<std::string> keep;  // --keep PART: parts of the given instance held fixed
     bool shrink = false;            // --shrink: shrink the given instance instead of searching
+    bool json = false;  // --trace-format json: the find, its table and trace as one JSON document
 
     // A hunt makes its own instances; it reads one only to hold a part of
     // it, or to shrink it.

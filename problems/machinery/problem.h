@@ -145,6 +145,9 @@ class HuntOf final : public HuntSpace {
     Methods findMethods() const override {
         return methodsWith(functions_, find_, learners_);
     }
+    std::vector<Tracer> findTracers() const override {
+        return functions_.tracers != nullptr ? functions_.tracers(find_) : std::vector<Tracer>();
+    }
 
    private:
     Functions<Instance> functions_;

@@ -114,8 +114,9 @@ int runTable(const Methods& methods, const std::vector<Tracer>& tracers,
                                               run.showTimes,
                                               summary,
                                               status,
-                                              "",
-                                              {}},
+                                              trace.mode,
+                                              {},
+                                              trace.members},
                                              tracesJson(traces));
         if (trace.json) {
             fputs(document.c_str(), stdout);

@@ -104,7 +104,10 @@ TraceResult traceMethod(const TraceTools& tools, const Tracer& tracer, const Row
         return untracedResult(result, "not traced: the method is not run on this instance");
     }
     long recordLimit = limit * tracer.recordsPerStep + 8;
-    Observed observed = observe(tools, tracer, index, instanceFd, recordLimit, timeout);
+    // A method whose row crashed is followed past the limit to its crash,
+    // so that the trace says where it came and how deep.
+    Observed observed =
+        observe(tools, tracer, index, instanceFd, recordLimit, timeout, row.status == Row::Crashed);
     if (observed.ending == "error") {
         return failedResult(result,
                             "the trace cannot be made (" + observed.detail + ")" + NO_LONGER_FIT);
@@ -114,12 +117,13 @@ TraceResult traceMethod(const TraceTools& tools, const Tracer& tracer, const Row
     long long built = static_cast<long long>(result.trace.steps.size());
     result.shown = std::min<long long>(built, limit);
     result.omitted = built - result.shown;
-    result.cutShort = observed.ending == "limit" || observed.ending == "late";
+    result.cutShort = observed.ending == "limit" || observed.ending == "late" || observed.cut;
     result.outOfTime = observed.ending == "late";
     if (result.cutShort) {
         countLeftOut(result, tracer, row, built);
     }
-    std::string differs = disagreement(tracer, result.trace, row, observed.ending == "end");
+    bool whole = observed.ending == "end" && !observed.cut;
+    std::string differs = disagreement(tracer, result.trace, row, whole);
     if (!differs.empty()) {
         return failedResult(result,
                             "the trace does not match the run (" + differs + ")" + NO_LONGER_FIT);

@@ -8,19 +8,24 @@ and the merges link up into one tree. For the binary search and the
 products: the probes, base cases and multiplications of the trace add up
 to the work figure, and the binary search's last probe of each key gives
 its answer. The knapsack's figures ("N nodes visited", "D dropped by the
-full heap", "N cells filled") match its node, dropped and cell lines; a
-quicksort's ("C comparisons, D calls deep") goes one call deeper than its
-deepest partition line, and compares at least every value of each
-partition's range but the pivot with the pivot: exactly that for the scan
-behind a mark, which compares each once; each partition's parent link
-names the partition whose range holds it, beside its pivot. An activity
-choice's key is what its row orders by, the finish or the start; a greedy
-knapsack's weightless item is said to be weightless, not a ratio of nan."""
+full heap", "N cells filled") match its node, dropped and cell lines, and
+best-first's nodes leave its heap in the order, and under the parents,
+that a simulation of its heap gives; a quicksort's ("C comparisons, D
+calls deep") goes one call deeper than its deepest partition line, and
+compares at least every value of each partition's range but the pivot
+with the pivot: exactly that for the scan behind a mark, which compares
+each once; each partition's parent link names the partition whose range
+holds it, beside its pivot; a recursion that overflows a small stack ends
+its trace with the depth of the crash, past the steps shown too. An
+activity choice's key is what its row orders by, the finish or the start;
+a greedy knapsack's weightless item is said to be weightless, not a ratio
+of nan."""
 
 import json
 import os
 import random
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -155,10 +160,10 @@ def check_counted(folder, problem, instance, kind, failures):
                 failures.append("%s: %s: roots %r" % (where, trace["method"], roots))
 
 
-def run_traced(folder, problem, instance, method, failures, limit=None):
+def run_traced(folder, problem, instance, method, failures, limit=None, statuses=(0, 1)):
     """The tool's JSON document of the instance's traces (of method, or of
     every method), and where, for messages; None for the document when the
-    tool fails."""
+    tool fails (ends with a status not in statuses)."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as file:
         file.write(instance)
         path = file.name
@@ -171,7 +176,7 @@ def run_traced(folder, problem, instance, method, failures, limit=None):
     finally:
         os.unlink(path)
     where = "%s %s on %r" % (problem, method or "every method", instance)
-    if run.returncode not in (0, 1):
+    if run.returncode not in statuses:
         failures.append("%s: exit status %d: %s" % (where, run.returncode, run.stderr))
         return None, where
     return json.loads(run.stdout), where
@@ -282,6 +287,9 @@ def knapsack_unit_instances(rng):
         yield "%d\n%s" % (capacity, "".join("%d %d\n" % item for item in items))
     # Ties everywhere, and an item with no value.
     yield "6\n3 5\n3 5\n3 5\n2 0\n"
+    # Two equal items: best-first's heap holds two nodes of equal level,
+    # value and weight, each with its own parent.
+    yield "5\n2 2\n3 1\n3 4\n3 4\n1 2\n"
     # Within the table's 5 items and capacity 6, so that it runs too.
     for _ in range(2):
         items = [(rng.randint(0, 6), rng.randint(0, 12)) for _ in range(rng.randint(1, 5))]
@@ -373,6 +381,113 @@ def check_partitions(where, method, steps, comparisons, deep, failures):
                         % (where, comparisons, others))
 
 
+def f32(number):
+    """A number rounded to a float, as the program's float arithmetic rounds it."""
+    return struct.unpack("f", struct.pack("f", number))[0]
+
+
+def best_first_pops(instance):
+    """The nodes that the best-first branch and bound takes from its heap,
+    in order, as (level from 1, value, weight, the index in this list of
+    the node whose child it is, None for the root), simulated here from
+    what the program says it does: the items sorted by value per unit of
+    weight, float bounds, a max-heap of 6 slots that drops a node finding
+    it full, sifting up past strictly smaller bounds and down to the
+    strictly larger child, the left one of equal children. None when items
+    of equal ratio differ (the order the sort gives them is not fixed)."""
+    numbers = [line.split() for line in instance.splitlines()
+               if line.strip() and not line.startswith("#")]
+    capacity = int(numbers[0][0])
+    items = [(int(weight), int(value)) for weight, value in numbers[1:]]
+
+    def key(item):
+        weight, value = item
+        if weight == 0:
+            return float("inf") if value > 0 else 0.0
+        return f32(f32(value) / f32(weight))
+
+    items.sort(key=key, reverse=True)
+    if any(key(a) == key(b) and a != b for a in items for b in items):
+        return None
+    n = len(items)
+
+    def bound(level, value, weight):
+        if weight > capacity:
+            return 0.0
+        total, j = f32(value), level + 1
+        while j < n and weight + items[j][0] <= capacity:
+            weight += items[j][0]
+            total = f32(total + f32(items[j][1]))
+            j += 1
+        if j < n:
+            ratio = f32(f32(items[j][1]) / f32(items[j][0]))
+            total = f32(total + f32(ratio * f32(capacity - weight)))
+        return total
+
+    heap = []  # (level, value, weight, bound, the pop index of its parent)
+
+    def insert(node):
+        if len(heap) == 6:
+            return
+        heap.append(node)
+        i = len(heap) - 1
+        while i > 0 and node[3] > heap[(i - 1) // 2][3]:
+            heap[i] = heap[(i - 1) // 2]
+            i = (i - 1) // 2
+        heap[i] = node
+
+    def remove_max():
+        top = heap[0]
+        heap[0] = heap[-1]
+        heap.pop()
+        i = 0
+        while 2 * i + 1 < len(heap):
+            largest = i
+            for child in (2 * i + 1, 2 * i + 2):
+                if child < len(heap) and heap[child][3] > heap[largest][3]:
+                    largest = child
+            if largest == i:
+                break
+            heap[i], heap[largest] = heap[largest], heap[i]
+            i = largest
+        return top
+
+    insert((-1, 0, 0, bound(-1, 0, 0), None))
+    best, pops = 0, []
+    while heap:
+        level, value, weight, top, parent = remove_max()
+        pops.append((level + 1, value, weight, parent))
+        here = len(pops) - 1
+        k = level + 1
+        if top <= f32(best) or k >= n:
+            continue
+        if weight + items[k][0] <= capacity:
+            taken = (k, value + items[k][1], weight + items[k][0])
+            best = max(best, taken[1])
+            if bound(*taken) > f32(best):
+                insert(taken + (bound(*taken), here))
+        left = (k, value, weight)
+        if bound(*left) > f32(best):
+            insert(left + (bound(*left), here))
+    return pops
+
+
+def check_best_first_parents(where, instance, steps, failures):
+    """Each node that best-first takes from its heap hangs under the node
+    that made it, as a simulation of the heap finds it: two nodes of equal
+    level, value and weight keep their own parents."""
+    expected = best_first_pops(instance)
+    if expected is None:
+        return
+    visited = [step for step in steps if step["values"].get("visited")]
+    index = {step["step"]: k for k, step in enumerate(visited)}
+    traced = [(step["values"]["level"], step["values"]["value"], step["values"]["weight"],
+               index.get(step["parent"])) for step in visited]
+    if traced != expected:
+        failures.append("%s: the nodes taken and their parents %r, the heap makes them %r"
+                        % (where, traced, expected))
+
+
 def check_units(folder, problem, instance, method, best_check, failures):
     document, where = run_traced(folder, problem, instance, method, failures, limit=100000)
     if document is None:
@@ -395,6 +510,8 @@ def check_units(folder, problem, instance, method, best_check, failures):
             if count != len(cells):
                 failures.append("%s: %d cell lines, work %r" % (where, len(cells), row["work"]))
             continue
+        if method == "knapsack_best_first":
+            check_best_first_parents(where, instance, steps, failures)
         visited = [step for step in steps if step["values"].get("visited")]
         if count != len(visited):
             failures.append("%s: %d node lines of visits, work %r" % (where, len(visited), row["work"]))
@@ -406,6 +523,41 @@ def check_units(folder, problem, instance, method, best_check, failures):
         last = best[-1]["values"]["value"] if best else 0
         if best_check and last != answer_value(row["answer"]):
             failures.append("%s: the last new best is not the answer %r" % (where, row["answer"]))
+
+
+OVERFLOWED = re.compile(r"the method crashed here: the stack of 256 KiB overflowed at depth (\d+)")
+
+
+def check_overflow(folder, failures):
+    """A quicksort whose recursion overflows a small stack: its trace ends
+    with the crash and the depth it came at, one call deeper than its
+    deepest partition (the call that faulted partitioned nothing); with
+    three steps shown, the debugger goes on past them to the crash, when
+    the method's row says it crashed."""
+    instance = open(os.path.join(SOURCE, "instances", "sort-small-stack.txt")).read()
+    for limit in (100000, 3):
+        # Status 3: a method crashed.
+        document, where = run_traced(folder, "sort", instance, "quicksort_two_pointer", failures,
+                                     limit=limit, statuses=(3,))
+        if document is None:
+            continue
+        trace = document["traces"][0]
+        row = document["rows"][trace["row"]]
+        crashed = OVERFLOWED.fullmatch(trace.get("ending", ""))
+        deep = work_figures(row["work"])
+        if not row["answer"].startswith("crashed: ") or crashed is None or deep is None:
+            failures.append("%s (limit %d): the row %r, the trace's ending %r"
+                            % (where, limit, row["answer"], trace.get("ending")))
+            continue
+        depth = int(crashed.group(1))
+        deepest = max(step["values"]["depth"] for step in trace["steps"])
+        shown = len(trace["steps"])
+        whole = limit > shown
+        if not deepest < depth <= deep[2] or (whole and depth != deepest + 1) or \
+                (not whole and (shown != limit or trace["omitted"] is not None)):
+            failures.append("%s (limit %d): crashed at depth %d, %d steps, the deepest at %d, "
+                            "%r left out, the row %r"
+                            % (where, limit, depth, shown, deepest, trace["omitted"], row["work"]))
 
 
 def main():
@@ -436,6 +588,8 @@ def main():
         for method in ("ratio_pack_seven", "ratio_pack_five"):
             check_ratios(folder, instance, method, failures)
             runs += 1
+    check_overflow(folder, failures)
+    runs += 2
     for failure in failures:
         print(failure)
     print("%d traces checked, %d failures" % (runs, len(failures)))

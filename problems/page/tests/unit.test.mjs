@@ -211,8 +211,14 @@ test("page.js draws, and model.js explains, exactly the schema's kinds of pictur
 
 test("every golden JSON trace and every fixture is a valid document", { skip: noPackages }, () => {
     const expected = join(pageDir, "..", "expected");
+    // A command line refused (status 2) prints no document.
+    const refused = (name) => {
+        const exit = join(expected, name.replace(/\.args$/, ".exit"));
+        return existsSync(exit) && readFileSync(exit, "utf8").trim() === "2";
+    };
     const golden = readdirSync(expected).filter((name) => name.endsWith(".args")
-        && readFileSync(join(expected, name), "utf8").split("\n").join(" ").includes("--trace-format json"));
+        && readFileSync(join(expected, name), "utf8").split("\n").join(" ").includes("--trace-format json")
+        && !refused(name));
     assert.ok(golden.length >= 3, `golden JSON traces: ${golden}`);
     const documents = golden.map((name) => [name, join(expected, name.replace(/\.args$/, ".out"))]);
     const fixtures = join(pageDir, "tests", "fixtures");
