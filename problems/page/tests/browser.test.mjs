@@ -210,7 +210,10 @@ test("the tools' pages: every problem's example", async () => {
         assert.equal(data.heading, lines[0]);
         assert.equal(data.summary, lines[lines.length - 2]);
         assert.equal(await page.locator("table.results tbody tr").count(), data.rows.length);
-        assert.equal(await page.locator("table.results tbody tr").count(), lines.length - 6);
+        // The terminal's table: its rows run from under the column heads to
+        // the first blank line (details of a verdict may follow, then the
+        // summary).
+        assert.equal(await page.locator("table.results tbody tr").count(), lines.indexOf("", 2) - 3);
         assert.equal(await page.locator("#title").textContent(), data.heading);
         assert.equal(await page.locator(".summary").textContent(), data.summary);
         await checkDrawn(page, data);
