@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "machinery/failure.h"
@@ -107,12 +108,31 @@ void placeDescriptor(int fd, int target) {
     placeDescriptor(moved[1], 3);
     placeDescriptor(moved[2], 4);
     placeDescriptor(moved[3], 5);
-    std::string index = std::to_string(methodIndex);
+    if (tools.stackKiB > 0) {
+        rlimit stack = {};
+        getrlimit(RLIMIT_STACK, &stack);
+        stack.rlim_cur = static_cast<rlim_t>(tools.stackKiB) << 10;
+        setrlimit(RLIMIT_STACK, &stack);
+    }
+    std::vector<std::string> arguments = tools.arguments;
+    if (arguments.empty()) {
+        arguments = {"--work-of", std::to_string(methodIndex)};
+    }
     // No downloads of debugging information, no scripts auto-loaded: the
     // trace build carries all the debugger needs.
-    execl(tools.gdb.c_str(), "gdb", "-nx", "-batch", "-q", "-iex", "set debuginfod enabled off",
-          "-iex", "set auto-load no", "-x", tools.script.c_str(), "--args", tools.build.c_str(),
-          "--work-of", index.c_str(), static_cast<char*>(nullptr));
+    std::vector<std::string> words = {"gdb",    "-nx",
+                                      "-batch", "-q",
+                                      "-iex",   "set debuginfod enabled off",
+                                      "-iex",   "set auto-load no",
+                                      "-x",     tools.script,
+                                      "--args", tools.build};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(&word[0]);
+    }
+    argv.push_back(nullptr);
+    execv(tools.gdb.c_str(), argv.data());
     _exit(127);
 }
 

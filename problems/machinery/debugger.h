@@ -26,6 +26,9 @@ struct TraceTools {
     std::string gdb;
     std::string build;
     std::string script;
+    // The build's arguments; none: --work-of and the method's index.
+    std::vector<std::string> arguments;
+    int stackKiB = 0;  // the stack the build runs with; 0: the tool's
 };
 
 // Finds gdb, the trace build and the script, or says what is missing and
