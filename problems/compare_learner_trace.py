@@ -9,6 +9,9 @@
 # Input, on descriptor 4, one request a line, fields separated by tabs:
 #   limit   N                          records to write before stopping
 #   probe   file PATH                  the learner's file
+#   probe   start ADDRESS              where the driver starts the call: calls
+#   probe   stop ADDRESS               before it and after its stop (static
+#                                      constructors, say) are not traced
 #   probe   call ADDRESS ...           a function its object defines, by the
 #                                      address the linker gave it; traced
 #                                      when the debugging information places
@@ -200,6 +203,20 @@ def return_instructions(block):
 
 open_calls = []  # (frame address, call ID), the outermost first
 calls = 0
+calling = False  # between the driver's start and stop of the call
+
+
+class Window(gdb.Breakpoint):
+    """The driver's start or stop of the call."""
+
+    def __init__(self, address, opens):
+        super().__init__("*" + hex(address), internal=True)
+        self.opens = opens
+
+    def stop(self):
+        global calling
+        calling = self.opens
+        return False
 
 
 def register(name):
@@ -241,6 +258,8 @@ class Entry(gdb.Breakpoint):
 
     def stop(self):
         global calls
+        if not calling:
+            return False
         frame = gdb.selected_frame()
         at = register("rbp") + 16
         while open_calls and open_calls[-1][0] <= at:
@@ -261,6 +280,8 @@ class Return(gdb.Breakpoint):
         self.kind = block.function.type.target()
 
     def stop(self):
+        if not calling:
+            return False
         at = register("rsp") + 8
         while open_calls and open_calls[-1][0] < at:
             open_calls.pop()
@@ -323,6 +344,7 @@ for action, names in SIGNALS.items():
 try:
     addresses = []
     learners_file = None
+    window = []
     for request in requests:
         fields = request.split("\t")
         if fields[0] == "limit":
@@ -331,10 +353,14 @@ try:
             addresses.append(int(fields[2], 16))
         elif fields[0] == "probe" and fields[1] == "file":
             learners_file = os.path.realpath(fields[2])
+        elif fields[0] == "probe" and fields[1] in ("start", "stop"):
+            window.append((int(fields[2], 16), fields[1] == "start"))
     if not addresses:
         raise TraceError("the file defines no function to trace")
     gdb.execute("starti", to_string=True)
     place(addresses, learners_file)
+    for address, opens in window:
+        Window(address, opens)
     gdb.execute("continue", to_string=True)
     crash = None
     state = stop_state()

@@ -163,6 +163,8 @@ TraceResult traceLearner(const TraceTools& tools, const Method& method, const Ro
     tracer.method = method.name;
     tracer.picture = Picture::Recursion;
     tracer.probes.push_back({"file", program.absolute, "", {}, 1});
+    tracer.probes.push_back({"start", build.start, "", {}, 1});
+    tracer.probes.push_back({"stop", build.stop, "", {}, 1});
     for (const std::string& address : build.functions) {
         tracer.probes.push_back({"call", address, "", {}, 1});
     }

@@ -75,6 +75,17 @@ LearnerTraceBuild learnerTraceBuild(const LearnerProgram& program) {
         return made;
     }
     made.functions = functionsOf(objectSymbols.output, programSymbols.output);
+    for (const learner_build::Symbol& symbol : learner_build::symbolsOf(programSymbols.output)) {
+        if (symbol.name == "_ZN14compare_driver13startCountingEi") {
+            made.start = "0x" + symbol.address;
+        } else if (symbol.name == "_ZN14compare_driver12stopCountingEv") {
+            made.stop = "0x" + symbol.address;
+        }
+    }
+    if (made.start.empty() || made.stop.empty()) {
+        made.error = "its trace build has no driver's start and stop of the call";
+        return made;
+    }
     made.program = linked;
     return made;
 }

@@ -29,7 +29,12 @@ namespace compare {
 struct LearnerTraceBuild {
     std::string program;                 // empty when it cannot be made
     std::vector<std::string> functions;  // their addresses, in hexadecimal ("0x401136")
-    std::string error;                   // why it cannot be made
+    // Where the driver starts and stops counting the call (variant.h): the
+    // calls before and after it (the file's static constructors, say) are
+    // not the call's.
+    std::string start;
+    std::string stop;
+    std::string error;  // why it cannot be made
 };
 
 LearnerTraceBuild learnerTraceBuild(const LearnerProgram& program);
