@@ -16,10 +16,10 @@ import os
 import re
 import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+import learner_test  # noqa: E402
 from learner_test import CASE, fixture, run, tool  # noqa: E402
 from processes import expect  # noqa: E402
 
@@ -174,16 +174,8 @@ def case_endings():
                    "%s: depth %s of %s calls" % (name, found.group("depth"), found.group("steps")))
 
 
-def main():
-    folder = tempfile.mkdtemp(prefix="learner-trace-test-")
-    os.chdir(folder)
-    try:
-        globals()["case_" + CASE]()
-    finally:
-        os.chdir("/")
-        shutil.rmtree(folder)
-    print("passed: " + CASE)
-
-
 if __name__ == "__main__":
-    main()
+    # Run as learner_test.py runs its own cases: in a temporary folder of
+    # its own, removed at the end.
+    setattr(learner_test, "case_" + CASE, globals()["case_" + CASE])
+    learner_test.main()
