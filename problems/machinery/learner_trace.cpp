@@ -29,7 +29,7 @@ std::string argumentText(const std::string& field) {
 }
 
 // One call as the records give it.
-struct Call {
+struct TracedCall {
     std::string label;  // best(k = 2, room = 5)
     std::string function;
     long long parent = 0;
@@ -44,10 +44,10 @@ struct Call {
 // line the call and, once returned, its value ("best(k = 2, room = 5) →
 // 7"); a call whose return the trace did not see says so.
 void buildCalls(const std::vector<Record>& records, Trace& trace) {
-    std::vector<Call> calls;
+    std::vector<TracedCall> calls;
     for (const Record& record : records) {
         if (record.event == "call" && record.fields.size() >= 4) {
-            Call call;
+            TracedCall call;
             call.parent = record.number(1);
             call.depth = static_cast<int>(record.number(2));
             call.function = record.fields[3];
@@ -63,14 +63,14 @@ void buildCalls(const std::vector<Record>& records, Trace& trace) {
         } else if (record.event == "return" && !record.fields.empty()) {
             long long id = record.number(0);
             if (id > 0 && id <= static_cast<long long>(calls.size())) {
-                Call& call = calls[static_cast<size_t>(id - 1)];
+                TracedCall& call = calls[static_cast<size_t>(id - 1)];
                 call.returned = true;
                 call.hasValue = record.fields.size() > 1;
                 call.value = call.hasValue ? record.fields[1] : "";
             }
         }
     }
-    for (const Call& call : calls) {
+    for (const TracedCall& call : calls) {
         std::string line = call.label;
         if (call.hasValue) {
             line += " → " + call.value;

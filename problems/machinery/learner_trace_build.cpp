@@ -11,7 +11,7 @@ namespace compare {
 namespace {
 
 // The first line of a tool's messages, or what failed.
-std::string firstLine(const Command& command, const std::string& what) {
+std::string compilerLine(const Command& command, const std::string& what) {
     std::string text = command.output.substr(0, command.output.find('\n'));
     return text.empty() ? what : what + ": " + text;
 }
@@ -46,7 +46,7 @@ LearnerTraceBuild learnerTraceBuild(const LearnerProgram& program) {
         steps.push_back(learner_build::step(words, object));
         learner_build::runSteps(steps);
         if (steps[0]->command.status != 0) {
-            made.error = firstLine(steps[0]->command, "its file does not compile unoptimised");
+            made.error = compilerLine(steps[0]->command, "its file does not compile unoptimised");
             return made;
         }
         words = compile;
@@ -58,7 +58,7 @@ LearnerTraceBuild learnerTraceBuild(const LearnerProgram& program) {
         steps.push_back(learner_build::step(words, linked));
         learner_build::runSteps(steps);
         if (steps[0]->command.status != 0) {
-            made.error = firstLine(steps[0]->command, "its trace build does not link");
+            made.error = compilerLine(steps[0]->command, "its trace build does not link");
             return made;
         }
     }
