@@ -128,6 +128,7 @@ void placeDescriptor(int fd, int target) {
                                       "--args", tools.build};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(&word[0]);
     }

@@ -25,39 +25,39 @@ inline std::string shownValue(int value) {
 }
 
 inline std::string shownValue(const std::string& value) {
-    std::string text = "\"";
+    std::string written = "\"";
     for (size_t k = 0; k < value.size() && k < SHOWN_ELEMENTS; k++) {
         auto code = static_cast<unsigned char>(value[k]);
         if (code == '\\' || code == '"') {
-            text += std::string("\\") + static_cast<char>(code);
+            written += std::string("\\") + static_cast<char>(code);
         } else if (code == '\n') {
-            text += "\\n";
+            written += "\\n";
         } else if (code == '\t') {
-            text += "\\t";
+            written += "\\t";
         } else if (code < 0x20 || code >= 0x7f) {
             char escape[8];
             snprintf(escape, sizeof escape, "\\x%02x", code);
-            text += escape;
+            written += escape;
         } else {
-            text += static_cast<char>(code);
+            written += static_cast<char>(code);
         }
     }
     if (value.size() > SHOWN_ELEMENTS) {
-        return text + "...\" (" + std::to_string(value.size()) + " characters)";
+        return written + "...\" (" + std::to_string(value.size()) + " characters)";
     }
-    return text + "\"";
+    return written + "\"";
 }
 
 template <typename Element>
 std::string shownValue(const std::vector<Element>& values) {
-    std::string text = "[";
+    std::string written = "[";
     for (size_t k = 0; k < values.size() && k < SHOWN_ELEMENTS; k++) {
-        text += (k == 0 ? "" : ", ") + shownValue(values[k]);
+        written += (k == 0 ? "" : ", ") + shownValue(values[k]);
     }
     if (values.size() > SHOWN_ELEMENTS) {
-        return text + ", ...] (" + std::to_string(values.size()) + " elements)";
+        return written + ", ...] (" + std::to_string(values.size()) + " elements)";
     }
-    return text + "]";
+    return written + "]";
 }
 
 }  // namespace compare

@@ -159,20 +159,20 @@ TraceResult traceLearner(const TraceTools& tools, const Method& method, const Ro
             expected = call.returned(plain.outcome[0]);
         }
     }
-    Tracer tracer;
-    tracer.method = method.name;
-    tracer.picture = Picture::Recursion;
-    tracer.probes.push_back({"file", program.absolute, "", {}, 1});
-    tracer.probes.push_back({"start", build.start, "", {}, 1});
-    tracer.probes.push_back({"stop", build.stop, "", {}, 1});
+    Tracer calls;
+    calls.method = method.name;
+    calls.picture = Picture::Recursion;
+    calls.probes.push_back({"file", program.absolute, "", {}, 1});
+    calls.probes.push_back({"start", build.start, "", {}, 1});
+    calls.probes.push_back({"stop", build.stop, "", {}, 1});
     for (const std::string& address : build.functions) {
-        tracer.probes.push_back({"call", address, "", {}, 1});
+        calls.probes.push_back({"call", address, "", {}, 1});
     }
-    tracer.build = buildCalls;
-    tracer.recordsPerStep = 2;
-    tracer.stepsCountWork = true;
-    tracer.workSteps = everyStep;
-    tracer.agrees = [deepest, expected](const Trace& trace, const Row&) {
+    calls.build = buildCalls;
+    calls.recordsPerStep = 2;
+    calls.stepsCountWork = true;
+    calls.workSteps = everyStep;
+    calls.agrees = [deepest, expected](const Trace& trace, const Row&) {
         return checkCalls(trace, deepest, expected);
     };
     TraceTools learnerTools = tools;
@@ -184,7 +184,7 @@ TraceResult traceLearner(const TraceTools& tools, const Method& method, const Ro
         toolFailure("--trace FILE needs compare_learner_trace.py beside the tool");
     }
     int input = callInput(call);
-    TraceResult result = traceMethod(learnerTools, tracer, checked, index, input, limit, timeout);
+    TraceResult result = traceMethod(learnerTools, calls, checked, index, input, limit, timeout);
     close(input);
     return result;
 }
