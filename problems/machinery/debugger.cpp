@@ -255,17 +255,19 @@ void readRecords(int recordFd, Observed& observed) {
     }
 }
 
-// What the program said of a crash on the stack's guard, or empty.
-std::string overflowOf(int outcomeFd) {
+// What the program said of a crash on the stack's guard, and of an
+// exception that ended its call.
+void readOutcome(int outcomeFd, Observed& observed) {
     std::string messages;
     readWhole(outcomeFd, messages);
     std::vector<std::string> fields;
     while (takeMessage(messages, fields)) {
         if (fields.size() == 3 && fields[0] == "crash" && fields[1] == "overflow") {
-            return stackOverflowed(strtoull(fields[2].c_str(), nullptr, 10));
+            observed.overflow = stackOverflowed(strtoull(fields[2].c_str(), nullptr, 10));
+        } else if (fields.size() == 4 && fields[0] == "report" && fields[1] == "exception") {
+            observed.thrown = fields[2] + (fields[3].empty() ? "" : ": " + fields[3]);
         }
     }
-    return "";
 }
 
 }  // namespace
@@ -300,8 +302,8 @@ Observed observe(const TraceTools& tools, const Tracer& tracer, size_t methodInd
     readRecords(files.record, observed);
     if (!inTime) {
         observed.ending = "late";
-    } else if (observed.ending == "crash") {
-        observed.overflow = overflowOf(files.outcome);
+    } else if (observed.ending == "crash" || observed.ending == "end") {
+        readOutcome(files.outcome, observed);
     } else if (observed.ending.empty()) {
         std::string errors;
         readWhole(files.error, errors);

@@ -43,6 +43,9 @@ struct Observed {
     std::string detail;    // the signal of a crash, the message of an error
     long long depth = 0;   // of a crash: the open calls of the traced recursion, 0 unknown
     std::string overflow;  // of a crash on the stack's guard: "the stack of 256 KiB overflowed"
+    // Of a run that ended: the exception that ended the call, as a learner's
+    // program reports it ("std::out_of_range: no room left"), or empty.
+    std::string thrown;
 };
 
 // Runs method methodIndex under the debugger, at most recordLimit records,

@@ -3,8 +3,8 @@
 real processes under gdb: a small recursive file's trace worked out by
 hand, as text and as JSON, named every way a row is named; traces that
 disagree with their run (a call more, a level deeper, another returned
-value); and files that crash, overflow the stack, recurse without end or
-loop under the debugger.
+value); and files that crash, throw, overflow the stack, recurse without
+end or loop under the debugger.
 
 Usage: learner_trace_test.py CASE COMPARE_BIN_DIR SOURCE_DIR
 Each case runs in a temporary folder of its own, removed at the end, and
@@ -150,6 +150,8 @@ ENDINGS = [
     ("crash.cpp", [], r"knapsack\(weights = \[3, 3, 4\]\) \(no return seen\)\n"
      r"the method crashed here: SIGSEGV, a bad memory access at depth 1\n"
      r"1 step, none left out\n", 3),
+    ("thrower.cpp", [], r"knapsack\(\) \(no return seen\)\n"
+     r"the method threw std::out_of_range: no room left here\n1 step, none left out\n", 3),
     ("big_frames.cpp", [], r"the method crashed here: the stack of [0-9.]+ [KMG]iB overflowed at "
      r"depth (?P<depth>[0-9]+)\n(?P<steps>[0-9]+) steps, none left out\n", 3),
     ("deep.cpp", ["--trace-limit", "30"], r" {58}down\(n = 34\) \(no return seen\)\n"
