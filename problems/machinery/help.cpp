@@ -166,6 +166,7 @@ void printHelp(const Problem& problem, const Offers& offers) {
     if (yours != nullptr) {
         printf(
             "       ./compare %s [FILE | - | --example] --with FILE... [--memory MiB]\n"
+            "                 [--trace FILE]\n"
             "       ./compare %s --with-template FILE\n",
             problem.name, problem.name);
     }

@@ -5,6 +5,7 @@
 #include "machinery/commands.h"
 #include "machinery/learner_build_steps.h"
 #include "machinery/learner_cache.h"
+#include "machinery/method.h"
 
 namespace compare {
 
@@ -39,6 +40,11 @@ LearnerTraceBuild learnerTraceBuild(const LearnerProgram& program) {
         std::string folder;
         std::vector<std::string> all = learner_build::driverObjects(compile, folder);
         std::vector<std::string> words = compile;
+        // clang leaves out of the debugging information the library's types
+        // it expects another file to describe: the vectors' members among them.
+        if (fileName(compile.front()).find("clang") != std::string::npos) {
+            words.push_back("-fstandalone-debug");
+        }
         words.insert(words.end(), {"-O0", "-g", "-fno-omit-frame-pointer", "-fno-inline", "-w",
                                    "-DCOMPARE_TRACE_BUILD", "-Dmain=compare_learner_own_main", "-c",
                                    program.path});
