@@ -2,7 +2,8 @@
 // once plainly and once with the backtracking search traced under gdb (the
 // JSON form, to /dev/null); a quicksort of sorted N traced, whose recursion
 // goes N calls deep, for N from 10 to 2000, to show whether a step costs
-// more deeper down; and the block product of order 16. The counters give
+// more deeper down; the block product of order 16; and a learner's queens
+// file traced on boards of 6 to 8 (--trace FILE). The counters give
 // the steps of the trace, traced steps per second of wall-clock time with
 // gdb's start and the table's runs, and steps per second after them: the
 // time of the same tool tracing a one-step instance taken off.
@@ -209,6 +210,16 @@ void blockProduct(benchmark::State& state) {
     traceRun(state, "matrix", "strassen_blocks", text, "2\n1 2\n3 4\n5 6\n7 8\n");
 }
 
+// A learner's file traced (--trace FILE): the right queens file of
+// problems/yours, whose every call is two stops (its entry and its return)
+// and whose calls read the board, a record of five vectors; its start
+// (gdb's, the table's runs and the runs the trace is checked against) from
+// the board of 1.
+void learnerQueens(benchmark::State& state) {
+    traceRun(state, "queens", COMPARE_SOURCE "/problems/yours/queens-right.cpp",
+             std::to_string(state.range(0)) + "\n", "1\n");
+}
+
 // The lists sorted: the recursion as deep as 10, 100, 1000 and 2000 calls.
 void sortedSizes(benchmark::internal::Benchmark* benchmark) {
     for (int size : {10, 100, 1000, 2000}) {
@@ -236,6 +247,11 @@ BENCHMARK(sortedQuicksort)
 BENCHMARK(sortedFloor)
     ->Name("compare trace, a quicksort of sorted N, N calls deep (N)/the same stops, nothing read")
     ->Apply(sortedSizes)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(learnerQueens)
+    ->Name("compare trace, a learner's queens file (board)/queens-right.cpp traced")
+    ->DenseRange(6, 8, 1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(blockProduct)

@@ -271,7 +271,8 @@ void checkModes(const CommandLine& line, const Offers& offers,
                 const std::vector<const Option*>& given) {
     const unsigned mode = line.hunt.hunt ? HUNT : line.growth.growth ? GROWTH : TABLE;
     const bool hasLearner = !line.learners.files.empty() ||
-                            (line.hunt.hunt && LearnerOptions::namesFile(line.hunt.method));
+                            (line.hunt.hunt && LearnerOptions::namesFile(line.hunt.method)) ||
+                            (line.trace.trace && LearnerOptions::namesFile(line.trace.method));
     for (const Option* option : given) {
         if (option->modes == INTERNAL) {
             continue;
@@ -363,14 +364,18 @@ CommandLine readCommandLine(const Problem& problem, const Offers& offers, Build 
         }
     }
     checkModes(line, offers, given);
-    // The file --hunt names is a method of the find's table too.
-    if (line.hunt.hunt && LearnerOptions::namesFile(line.hunt.method)) {
+    // The file --hunt or --trace names is a method of the table too,
+    // unless it names one of --with's files by its path or its name.
+    for (const std::string* named : {&line.hunt.method, &line.trace.method}) {
+        if (!LearnerOptions::namesFile(*named)) {
+            continue;
+        }
         bool listed = false;
         for (const std::string& file : line.learners.files) {
-            listed = listed || file == line.hunt.method;
+            listed = listed || file == *named || fileName(file) == *named;
         }
         if (!listed) {
-            line.learners.files.push_back(line.hunt.method);
+            line.learners.files.push_back(*named);
         }
     }
     return line;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "machinery/failure.h"
@@ -109,12 +110,32 @@ void placeDescriptor(int fd, int target) {
     placeDescriptor(moved[1], 3);
     placeDescriptor(moved[2], 4);
     placeDescriptor(moved[3], 5);
-    std::string index = std::to_string(methodIndex);
+    if (tools.stackKiB > 0) {
+        rlimit stack = {};
+        getrlimit(RLIMIT_STACK, &stack);
+        stack.rlim_cur = static_cast<rlim_t>(tools.stackKiB) << 10;
+        setrlimit(RLIMIT_STACK, &stack);
+    }
+    std::vector<std::string> arguments = tools.arguments;
+    if (arguments.empty()) {
+        arguments = {"--work-of", std::to_string(methodIndex)};
+    }
     // No downloads of debugging information, no scripts auto-loaded: the
     // trace build carries all the debugger needs.
-    execl(tools.gdb.c_str(), "gdb", "-nx", "-batch", "-q", "-iex", "set debuginfod enabled off",
-          "-iex", "set auto-load no", "-x", tools.script.c_str(), "--args", tools.build.c_str(),
-          "--work-of", index.c_str(), static_cast<char*>(nullptr));
+    std::vector<std::string> words = {"gdb",    "-nx",
+                                      "-batch", "-q",
+                                      "-iex",   "set debuginfod enabled off",
+                                      "-iex",   "set auto-load no",
+                                      "-x",     tools.script,
+                                      "--args", tools.build};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) {
+        argv.push_back(&word[0]);
+    }
+    argv.push_back(nullptr);
+    execv(tools.gdb.c_str(), argv.data());
     _exit(127);
 }
 
@@ -240,17 +261,19 @@ void readRecords(int recordFd, Observed& observed) {
     }
 }
 
-// What the program said of a crash on the stack's guard, or empty.
-std::string overflowOf(int outcomeFd) {
+// What the program said of a crash on the stack's guard, and of an
+// exception that ended its call.
+void readOutcome(int outcomeFd, Observed& observed) {
     std::string messages;
     readWhole(outcomeFd, messages);
     std::vector<std::string> fields;
     while (takeMessage(messages, fields)) {
         if (fields.size() == 3 && fields[0] == "crash" && fields[1] == "overflow") {
-            return stackOverflowed(strtoull(fields[2].c_str(), nullptr, 10));
+            observed.overflow = stackOverflowed(strtoull(fields[2].c_str(), nullptr, 10));
+        } else if (fields.size() == 4 && fields[0] == "report" && fields[1] == "exception") {
+            observed.thrown = fields[2] + (fields[3].empty() ? "" : ": " + fields[3]);
         }
     }
-    return "";
 }
 
 }  // namespace
@@ -285,8 +308,8 @@ Observed observe(const TraceTools& tools, const Tracer& tracer, size_t methodInd
     readRecords(files.record, observed);
     if (!inTime) {
         observed.ending = "late";
-    } else if (observed.ending == "crash") {
-        observed.overflow = overflowOf(files.outcome);
+    } else if (observed.ending == "crash" || observed.ending == "end") {
+        readOutcome(files.outcome, observed);
     } else if (observed.ending.empty()) {
         std::string errors;
         readWhole(files.error, errors);

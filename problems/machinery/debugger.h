@@ -26,6 +26,9 @@ struct TraceTools {
     std::string gdb;
     std::string build;
     std::string script;
+    // The build's arguments; none: --work-of and the method's index.
+    std::vector<std::string> arguments;
+    int stackKiB = 0;  // the stack the build runs with; 0: the tool's
 };
 
 // Finds gdb, the trace build and the script, or says what is missing and
@@ -41,6 +44,9 @@ struct Observed {
     long long depth = 0;   // of a crash: the open calls of the traced recursion, 0 unknown
     std::string overflow;  // of a crash on the stack's guard: "the stack of 256 KiB overflowed"
     bool cut = false;      // the records reached the limit and the program went on (onward)
+    // Of a run that ended: the exception that ended the call, as a learner's
+    // program reports it ("std::out_of_range: no room left"), or empty.
+    std::string thrown;
 };
 
 // Runs method methodIndex under the debugger, at most recordLimit records,

@@ -125,6 +125,12 @@ void printLearnerOptions() {
         "               subs/*.cpp), named after the file: its function, below,\n"
         "               judged as an exact method\n"
         "--memory MiB   the memory a file's run may use (default 2048, 64 to 1048576)\n"
+        "--trace FILE   after the table, every call of the functions your file\n"
+        "               defines, with its arguments, nesting and returned value,\n"
+        "               observed in its own compiled code under gdb (FILE: the path\n"
+        "               given to --with, the file's name or its row number; a file\n"
+        "               given to --trace alone gets its row); --html draws the calls\n"
+        "               as a tree\n"
         "--with-template FILE  write a starter file for your function to FILE (a\n"
         "               new file): it compiles and answers plainly wrong\n");
 }
@@ -132,7 +138,8 @@ void printLearnerOptions() {
 // The learner's function: its signature, what it gives, how it is run.
 void printLearnerFunction(const LearnerFunction& yours) {
     printf(
-        "\nYour own method (--with FILE, --hunt FILE) is a C++17 file that defines\n\n"
+        "\nYour own method (--with FILE, --hunt FILE, --trace FILE) is a C++17 file\n"
+        "that defines\n\n"
         "  %s\n\n%s",
         yours.signature.c_str(),
         wrappedWords("",
@@ -161,6 +168,7 @@ void printHelp(const Problem& problem, const Offers& offers) {
     if (yours != nullptr) {
         printf(
             "       ./compare %s [FILE | - | --example] --with FILE... [--memory MiB]\n"
+            "                 [--trace FILE]\n"
             "       ./compare %s --with-template FILE\n",
             problem.name, problem.name);
     }

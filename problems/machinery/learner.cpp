@@ -45,8 +45,7 @@ std::string wrongIndices(const std::vector<int>& indices, size_t count, const st
 }
 
 std::string callsOfFile(const LearnerCounts& counts, const std::string& file) {
-    std::string name = file.substr(file.rfind('/') + 1);
-    return counted(counts.calls, "call", "calls") + " of " + name + "'s functions";
+    return counted(counts.calls, "call", "calls") + " of " + fileName(file) + "'s functions";
 }
 
 }  // namespace compare

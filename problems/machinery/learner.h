@@ -56,6 +56,11 @@ struct LearnerCall {
     // The work figure from the counts; file names the learner's file. None:
     // the calls of the file's functions.
     std::function<std::string(const LearnerCounts& counts, const std::string& file)> work;
+    // What the answer's bytes hold of the values the function returned, as
+    // its trace writes them (learner_shown.h): one for a call, one for each
+    // call of a function called once for each element of a list, none for
+    // a void function or bytes that cannot be read.
+    std::function<std::vector<std::string>(const std::string& answer)> returned;
 };
 
 // A learner's file, compiled.

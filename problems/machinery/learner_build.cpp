@@ -1,6 +1,7 @@
 // Compiling a learner's file into its program (learner_build.h).
 
 #include "machinery/learner_build.h"
+#include "machinery/learner_build_steps.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -86,14 +87,6 @@ void writeEntry(const std::string& path, const std::string& text) {
         toolFailure("cannot write " + path + ": " + strerror(errno));
     }
 }
-
-// A compile or link whose output goes to a temporary name, published when
-// it succeeds.
-struct BuildStep {
-    Command command;
-    std::string output;
-    std::string temporary;
-};
 
 std::unique_ptr<BuildStep> step(std::vector<std::string> words, const std::string& output) {
     auto made = std::make_unique<BuildStep>();
@@ -221,13 +214,6 @@ std::vector<std::string> objectsOf(const std::vector<std::string>& all, bool cou
     return chosen;
 }
 
-// The lines of nm's listing as (address, type, name).
-struct Symbol {
-    std::string address;
-    char type;
-    std::string name;
-};
-
 std::vector<Symbol> symbolsOf(const std::string& listing) {
     std::vector<Symbol> symbols;
     size_t at = 0;
@@ -244,26 +230,42 @@ std::vector<Symbol> symbolsOf(const std::string& listing) {
     return symbols;
 }
 
-// The list the counting build reads (variant.h): the anchor's address in
-// the program, then the addresses of the functions the learner's object
-// defines in its code (nm's types T and t: not the inline functions and
-// templates it instantiates, which are the library's as often as its own).
-std::string functionList(const std::string& object, const std::string& program) {
+// A function's name without the suffix of a part the optimiser split off
+// or specialised (".cold", ".constprop.0", ".isra.0").
+std::string unsuffixed(const std::string& name) {
+    return name.substr(0, name.find('.'));
+}
+
+std::vector<Symbol> definedFunctions(const std::string& object, const std::string& program) {
     std::vector<std::string> names;
     for (const Symbol& symbol : symbolsOf(object)) {
         if (symbol.type == 'T' || symbol.type == 't') {
-            names.push_back(symbol.name);
+            names.push_back(unsuffixed(symbol.name));
         }
     }
+    std::vector<Symbol> found;
+    for (const Symbol& symbol : symbolsOf(program)) {
+        if ((symbol.type == 'T' || symbol.type == 't') &&
+            std::find(names.begin(), names.end(), unsuffixed(symbol.name)) != names.end()) {
+            found.push_back(symbol);
+        }
+    }
+    return found;
+}
+
+// The list the counting build reads (variant.h): the anchor's address in
+// the program, then the addresses of the functions the learner's object
+// defines in its code.
+std::string functionList(const std::string& object, const std::string& program) {
     std::string anchor;
-    std::string list;
     for (const Symbol& symbol : symbolsOf(program)) {
         if (symbol.name == "compare_driver_anchor") {
             anchor = symbol.address;
-        } else if ((symbol.type == 'T' || symbol.type == 't') &&
-                   std::find(names.begin(), names.end(), symbol.name) != names.end()) {
-            list += symbol.address + "\n";
         }
+    }
+    std::string list;
+    for (const Symbol& symbol : definedFunctions(object, program)) {
+        list += symbol.address + "\n";
     }
     return anchor.empty() ? "" : anchor + "\n" + list;
 }

@@ -111,15 +111,7 @@ std::string countedWork(const LearnerProgram& program, const LearnerCall& call, 
 Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double limit, bool timed,
                   bool counting) {
     using namespace learner_run;
-    std::string input;
-    std::string bytes;
-    values::put(bytes, 0);
-    values::put(input, bytes + call.arguments);
-    int inputFd = anonymousFile();
-    if (inputFd < 0 || !writeAll(inputFd, input.data(), input.size())) {
-        toolFailure("cannot write a call of your function to a temporary file in " +
-                    temporaryFolder());
-    }
+    int inputFd = callInput(call);
     int result[2];
     int errors[2];
     makePipe(result, "your program");
@@ -138,6 +130,19 @@ Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double
     close(result[0]);
     close(errors[0]);
     return ending;
+}
+
+int callInput(const LearnerCall& call) {
+    std::string input;
+    std::string bytes;
+    values::put(bytes, 0);
+    values::put(input, bytes + call.arguments);
+    int fd = anonymousFile();
+    if (fd < 0 || !writeAll(fd, input.data(), input.size())) {
+        toolFailure("cannot write a call of your function to a temporary file in " +
+                    temporaryFolder());
+    }
+    return fd;
 }
 
 Outcome learnerOutcome(const LearnerProgram& program, const LearnerCall& call, const Ending& ending,

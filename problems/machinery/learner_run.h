@@ -31,6 +31,10 @@ namespace compare {
 Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double limit, bool timed,
                   bool counting = false);
 
+// A temporary file that holds call as a learner's program reads it on its
+// standard input: the comparison floor (0) and the arguments.
+int callInput(const LearnerCall& call);
+
 // The outcome of a run that ended; a run that gave no answer is a miss,
 // with what happened as its answer.
 Outcome learnerOutcome(const LearnerProgram& program, const LearnerCall& call, const Ending& ending,

@@ -20,11 +20,16 @@ std::string printed() {
 std::vector<size_t> methodsNamed(const std::vector<Method>& methods, const std::string& name) {
     std::vector<size_t> named;
     for (size_t k = 0; k < methods.size(); k++) {
-        if (name.empty() || name == methods[k].name || name == std::to_string(k + 1)) {
+        bool byFile = methods[k].learner != nullptr && name == fileName(methods[k].name);
+        if (name.empty() || name == methods[k].name || name == std::to_string(k + 1) || byFile) {
             named.push_back(k);
         }
     }
     return named;
+}
+
+std::string fileName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
 }
 
 int countOf(const std::string& text, const std::string& line) {

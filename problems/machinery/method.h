@@ -55,8 +55,12 @@ struct Methods {
 std::string printed();
 
 // The methods that an option names by name or by row number (from 1), in
-// their order; every method when name is empty; none when it names none.
+// their order (a learner's file also by its file's name without its
+// folder); every method when name is empty; none when it names none.
 std::vector<size_t> methodsNamed(const std::vector<Method>& methods, const std::string& name);
+
+// The name of the file at path, without its folder.
+std::string fileName(const std::string& path);
 
 // How many times line occurs in text.
 int countOf(const std::string& text, const std::string& line);

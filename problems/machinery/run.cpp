@@ -10,6 +10,7 @@
 
 #include "machinery/document.h"
 #include "machinery/failure.h"
+#include "machinery/learner_trace.h"
 #include "machinery/page.h"
 #include "machinery/processes.h"
 #include "machinery/row.h"
@@ -48,8 +49,11 @@ std::vector<TraceResult> traceAll(const std::vector<Method>& methods,
                                   const TraceOptions& trace) {
     std::vector<TraceResult> traces;
     for (size_t k : traced) {
-        traces.push_back(traceMethod(tools, tracerNamed(tracers, methods[k].name), rows[k], k,
-                                     instanceFd, trace.limit, run.timeout));
+        const Method& method = methods[k];
+        traces.push_back(method.learner != nullptr
+                             ? traceLearner(tools, method, rows[k], k, trace.limit, run.timeout)
+                             : traceMethod(tools, tracerNamed(tracers, method.name), rows[k], k,
+                                           instanceFd, trace.limit, run.timeout));
         if (trace.trace && !trace.json) {
             printTrace(traces.back(), trace.limit, run.timeout);
             checkOutput();

@@ -41,6 +41,9 @@ std::string endingLine(const Observed& observed) {
         std::string where = observed.depth > 0 ? " at depth " + std::to_string(observed.depth) : "";
         return "the method crashed here: " + what + where;
     }
+    if (observed.ending == "end" && !observed.thrown.empty()) {
+        return "the method threw " + observed.thrown + " here";
+    }
     if (observed.ending == "late") {
         return "the trace stopped here: the method ran out of time under the debugger";
     }

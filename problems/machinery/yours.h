@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "machinery/learner.h"
+#include "machinery/learner_shown.h"
 #include "machinery/learner_values.h"
 #include "machinery/method.h"
 
@@ -152,7 +153,7 @@ inline Outcome unreadable() {
 }
 
 template <typename Call, typename Answer>
-LearnerCall erase(Call made) {
+LearnerCall erase(Call made, std::vector<std::string> (*returned)(const Answer&)) {
     LearnerCall erased;
     LearnerCall* call = &erased;
     call->arguments = bytesOf(made.arguments);
@@ -179,6 +180,10 @@ LearnerCall erase(Call made) {
         };
     }
     call->work = std::move(made.work);
+    call->returned = [returned](const std::string& bytes) {
+        Answer answer;
+        return takeAll(bytes, answer) ? returned(answer) : std::vector<std::string>();
+    };
     return erased;
 }
 
@@ -208,8 +213,11 @@ struct CallOf {
 
 // The problem's function and the calls that on makes of its instances.
 template <typename Call, typename Answer, typename Instance>
-YoursOf<Instance> of(const LearnerFunction& function, Call (*on)(const Instance&)) {
-    return {function, [on](const Instance& instance) { return erase<Call, Answer>(on(instance)); }};
+YoursOf<Instance> of(const LearnerFunction& function, Call (*on)(const Instance&),
+                     std::vector<std::string> (*returned)(const Answer&)) {
+    return {function, [on, returned](const Instance& instance) {
+                return erase<Call, Answer>(on(instance), returned);
+            }};
 }
 
 }  // namespace yours_detail
@@ -236,10 +244,20 @@ class Yours<Result(Parameters...)> {
 
     template <typename Instance>
     YoursOf<Instance> of(Call (*on)(const Instance&)) const {
-        return yours_detail::of<Call, Answer>(function_, on);
+        return yours_detail::of<Call, Answer>(function_, on, &returnedOf);
     }
 
    private:
+    // The returned value, the answer's first, unless the function is void.
+    static std::vector<std::string> returnedOf(const Answer& answer) {
+        if constexpr (std::is_void_v<Result>) {
+            (void)answer;
+            return {};
+        } else {
+            return {shownValue(std::get<0>(answer))};
+        }
+    }
+
     LearnerFunction function_;
 };
 
@@ -265,10 +283,19 @@ class YoursEach<Result(Parameters...)> {
 
     template <typename Instance>
     YoursOf<Instance> of(Call (*on)(const Instance&)) const {
-        return yours_detail::of<Call, Answer>(function_, on);
+        return yours_detail::of<Call, Answer>(function_, on, &returnedOf);
     }
 
    private:
+    // What each call returned, in the order of the list.
+    static std::vector<std::string> returnedOf(const Answer& answer) {
+        std::vector<std::string> texts;
+        for (const Result& value : std::get<0>(answer)) {
+            texts.push_back(shownValue(value));
+        }
+        return texts;
+    }
+
     LearnerFunction function_;
 };
 

@@ -350,6 +350,15 @@
             return entries.concat(COMMON);
         },
         recursion(context) {
+            if (context.calls) {
+                // The calls of a learner's own functions.
+                return [
+                    { swatch: "number", text: "the number of the call, in the order made" },
+                    { swatch: "node deeper", text: "a call that called the file's functions in turn" },
+                    { swatch: "node leaf", text: "a call that called none of them" },
+                    { swatch: "text", text: "below a call: the function, its arguments and, once returned, → its value" },
+                ].concat(COMMON);
+            }
             const words = outcomeWords(context.problem, "recursion");
             return [
                 { swatch: "number", text: "the number of the call, in the order made" },

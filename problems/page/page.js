@@ -444,6 +444,7 @@
             const outcomes = new Set(steps.map((step) => (step.values || {}).outcome).filter(Boolean));
             drawLegend(section, recursion ? "recursion" : "tree", {
                 problem: documentData.problem, outcomes, best, huffman: Boolean(huffman), bits: Boolean(huffman && steps[0].values.bits),
+                calls: steps.some((step) => (step.values || {}).function !== undefined),
             });
             omitted(section, trace);
             const byNumber = new Map(steps.map((step) => [step.step, step]));
@@ -532,6 +533,10 @@
 
     function recursionLabel(step) {
         const values = step.values || {};
+        if (values.function !== undefined) {
+            // A call of a learner's function: the call, then what it returned.
+            return values.value === undefined ? values.label : `${values.label} → ${values.value}`;
+        }
         return [values.label, values.result === undefined ? undefined : `= ${shown(values.result)}`]
             .filter((part) => part !== undefined).join(" ");
     }

@@ -28,6 +28,12 @@ const SHOTS = [
     ["final", "queens", "--example", "queens_spacing_scan", 5],
 ];
 
+// A learner's own file traced: the chapter's name of the shot, the tool's
+// problem, its instance, the file (from the source folder), the step.
+const YOURS_SHOTS = [
+    ["yours", "knapsack", "--example", "problems/tests/learner/traced.cpp", 4],
+];
+
 // chapter, the tool's problem, the arguments after --growth.
 const GROWTH_SHOTS = [
     ["ch2", "sort", ["--family", "sorted", "--max-size", "4096"]],
@@ -68,10 +74,15 @@ try {
         console.log(`${out}: ./compare ${problem} --growth ${args.join(" ")}`);
         await context.close();
     }
-    for (const [chapter, problem, instance, method, step] of mode === "growth" ? [] : SHOTS) {
+    const shots = mode === "growth" ? [] : [...SHOTS.map((shot) => [...shot, null]),
+        ...YOURS_SHOTS.map(([chapter, problem, instance, path, step]) => [chapter, problem, instance, path, step, path])];
+    for (const [chapter, problem, instance, method, step, yours] of shots) {
         const file = join(folder, `${chapter}.html`);
         const input = instance === "--example" ? "--example" : join(pageDir, "..", "instances", instance);
-        const run = spawnSync(join(compareBin, `compare_${problem}`), [input, "--no-times", "--html", file], { encoding: "utf8" });
+        const traced = yours ? ["--trace", method] : [];
+        // A learner's file is named from the source folder, as the README does.
+        const run = spawnSync(join(compareBin, `compare_${problem}`), [input, "--no-times", ...traced, "--html", file],
+            { encoding: "utf8", cwd: join(pageDir, "..", "..") });
         if (run.status !== 0 && run.status !== 1) {
             throw new Error(`compare ${problem} ${instance}: exit ${run.status}: ${run.stderr}`);
         }
@@ -83,7 +94,8 @@ try {
         const slider = section.locator("input.slider");
         await slider.fill(step === 0 ? await slider.getAttribute("max") : String(step));
         await section.locator("h3").click();
-        const out = join(docs, `page-${chapter}-${method}.png`);
+        const name = yours ? yours.slice(yours.lastIndexOf("/") + 1, -".cpp".length) : method;
+        const out = join(docs, `page-${chapter}-${name}.png`);
         // The section's group: the search trees of an instance side by side.
         await section.locator("xpath=..").screenshot({ path: out });
         console.log(`${out}: ${problem} ${instance}, ${method} at step ${step || "the last"}`);

@@ -1,6 +1,8 @@
 // The driver's run in a learner's program (driver.h).
 //
 //   PROGRAM row [--timed] [--functions LIST]   one call, for a row of the table
+//   PROGRAM trace                              the same call under the debugger,
+//                                              the learner's printing thrown away
 //
 // Standard input holds the call, one string (learner_values.h) made of the
 // comparison floor of the counting build (0: none) and the arguments.
@@ -161,7 +163,10 @@ int serve(int argc, char** argv, Call& call) {
         }
     }
     std::vector<std::string> calls = readCalls();
-    if (mode == "row" && calls.size() == 1) {
+    if ((mode == "row" || mode == "trace") && calls.size() == 1) {
+        if (mode == "trace") {
+            silence();
+        }
         row(call, calls[0], timed);
     } else {
         fail("started with no calls it knows");

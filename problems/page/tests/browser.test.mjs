@@ -551,6 +551,43 @@ test("the growth: work (and time) against the size on log-log axes, a line a met
     }
 });
 
+test("a learner's own calls: a call tree, each call labelled with its arguments and value", async () => {
+    // problems/tests/learner/traced.cpp on the knapsack's example, by
+    // hand: best(k, room) leaves item k out, then takes it where it fits.
+    const traced = join(source, "problems", "tests", "learner", "traced.cpp");
+    const { file } = toolPage("knapsack", ["--example", "--with", traced], "learner-calls");
+    const { page, context, errors, requests, data } = await load(file);
+    assert.deepEqual(errors, []);
+    assert.deepEqual(requests, []);
+    await checkDrawn(page, data);
+    await checkControls(page, data);
+    const trace = data.traces.find((one) => one.method === traced);
+    assert.equal(trace.picture, "recursion");
+    const section = page.locator(`section.trace[data-row="${trace.row}"]`);
+    const calls = [["knapsack(weights = [3, 3, 4], values = [5, 5, 7], capacity = 6)", 10],
+        [3, 6, 10], [2, 6, 10], [1, 6, 5], [0, 6, 0], [0, 3, 0], [1, 3, 5], [0, 3, 0], [0, 0, 0],
+        [2, 2, 0], [1, 2, 0], [0, 2, 0]].map((call) => (call.length === 2
+        ? `${call[0]} → ${call[1]}`
+        : `best(k = ${call[0]}, room = ${call[1]}) → ${call[2]}`));
+    // Each call's node (drawn in the tree's order) by its step.
+    const labels = await section.locator("g.mark").evaluateAll((marks) => marks
+        .filter((mark) => mark.querySelector("text.below"))
+        .map((mark) => [Number(mark.dataset.step), mark.querySelector("text.below").textContent]));
+    assert.deepEqual(labels.sort((a, b) => a[0] - b[0]).map((pair) => pair[1]), calls);
+    // A call that made calls is drawn apart from one that made none: the
+    // five calls of best(k = 0).
+    assert.equal(await section.locator("g.mark.leaf").count(), 5);
+    assert.equal(await section.locator("g.mark.deeper").count(), 7);
+    const legend = section.locator("ul.legend[data-kind=recursion]");
+    assert.match(await legend.textContent(), /a call that called the file's functions in turn/);
+    assert.match(await legend.textContent(), /a call that called none of them/);
+    await section.locator("input.slider").fill("4");
+    assert.equal(await section.locator(".line").textContent(), calls[3]);
+    await page.screenshot({ path: join(output, "learner-calls.png"), fullPage: true });
+    await context.close();
+    await checkPhoneWidth(file);
+});
+
 test("a picture kind the page does not know fails loudly", async () => {
     const data = JSON.parse(readFileSync(join(fixtures, "search.json"), "utf8"));
     data.traces[0].picture = "bars";
