@@ -123,6 +123,12 @@ void printLearnerOptions() {
         "               subs/*.cpp), named after the file: its function, below,\n"
         "               judged as an exact method\n"
         "--memory MiB   the memory a file's run may use (default 2048, 64 to 1048576)\n"
+        "--sanitize     run each file built with AddressSanitizer and UBSan: a bad\n"
+        "               access, a signed overflow, a division by zero or a shift out\n"
+        "               of range is its row's answer, with its line in the file\n"
+        "               (\"reads past the end of weights (mine.cpp:14)\"); a third\n"
+        "               build of the file, several times slower, so its row has\n"
+        "               no time; --memory then limits its heap\n"
         "--with-template FILE  write a starter file for your function to FILE (a\n"
         "               new file): it compiles and answers plainly wrong\n");
 }
@@ -159,6 +165,7 @@ void printHelp(const Problem& problem, const Offers& offers) {
     if (yours != nullptr) {
         printf(
             "       ./compare %s [FILE | - | --example] --with FILE... [--memory MiB]\n"
+            "                 [--sanitize]\n"
             "       ./compare %s --with-template FILE\n",
             problem.name, problem.name);
     }

@@ -2,7 +2,8 @@
 """Checks of a learner's own file beside the course's methods (--with FILE,
 --hunt FILE, --with-template FILE), with real processes: the rows of files
 that crash, overflow the stack, loop, take all the memory, throw, print,
-write files and fork; wrong answers of every kind; files that do not
+write files and fork, with and without --sanitize; the sanitizer's faults
+in the row's words; wrong answers of every kind; files that do not
 compile or define no function of the documented signature; the starter
 files; the shipped right and wrong examples of every problem, with the
 smallest instance of each wrong one worked out by hand; and the cache of
@@ -90,10 +91,18 @@ ROWS = [
 ]
 
 
-def case_rows():
-    for name, options, expected, status in ROWS:
-        code, out, err = run([tool("knapsack"), "-", "--no-times", "--with", fixture(name)] +
-                             options, KNAPSACK)
+# The same files' rows with --sanitize, where they differ: the limits and
+# the rows of the plain build hold in the sanitized one.
+SANITIZED_ROWS = {
+    "crash.cpp": (r"reads through a null pointer, such as an empty vector's storage "
+                  r"\(crash.cpp:6\)  the sanitizer stopped it", 3),
+}
+
+
+def check_rows(rows, options_before):
+    for name, options, expected, status in rows:
+        code, out, err = run([tool("knapsack"), "-", "--no-times"] + options_before +
+                             ["--with", fixture(name)] + options, KNAPSACK)
         row = row_of(out, fixture(name))
         expect(re.fullmatch(re.escape(fixture(name)) + "  your knapsack\\(\\)  " + expected +
                             "(  -|  [0-9]+ calls? of %s's functions)?" % re.escape(name), row),
@@ -106,6 +115,65 @@ def case_rows():
         expect("PRINTED-BY-MINE" not in out + err,
                "%s: its printing reached the tool's output" % name)
         expect(not os.path.exists("written-by-the-learner.txt"), "%s: wrote a file" % name)
+
+
+def case_rows():
+    check_rows(ROWS, [])
+
+
+def case_sanitized_rows():
+    check_rows([(name, options, *SANITIZED_ROWS.get(name, (expected, status)))
+                for name, options, expected, status in ROWS], ["--sanitize"])
+
+
+# Each file's fault under --sanitize, worked out from its lines: what it
+# did and the line of the fixture where it did it; the answer without
+# --sanitize is the plain build's, whatever the fault made of it.
+SANITIZED = [
+    ("past_the_end.cpp", "reads past the end of weights (past_the_end.cpp:10)"),
+    ("local_array.cpp", "writes past the end of a local array (local_array.cpp:10)"),
+    ("overflow.cpp", "signed overflow: 2147483647 + 1 does not fit an int (overflow.cpp:10)"),
+    ("freed.cpp", "reads a block after freeing it (freed.cpp:13)"),
+]
+
+
+def case_sanitized_faults():
+    for name, answer in SANITIZED:
+        code, out, err = run([tool("knapsack"), "-", "--no-times", "--sanitize",
+                              "--with", fixture(name)], KNAPSACK)
+        expected = "%s  your knapsack()  %s  the sanitizer stopped it  -" % (fixture(name), answer)
+        row = row_of(out, fixture(name))
+        expect((row, code, err) == (expected, 3, ""),
+               "%s: row %r, exit %d, stderr %r" % (name, row, code, err))
+        expect(row_of(out, "knapsack_dp_table") ==
+               "knapsack_dp_table  dynamic-programming table  value 5, items 1 2  agrees  "
+               "35 cells filled", "%s: the course's row %r" % (name, row_of(out, "knapsack_dp_table")))
+        expect(out.endswith("\nsummary: 4 of 5 exact methods agree with the reference; crashed: "
+                            "%s\n" % fixture(name)), "%s: summary of %s" % (name, out))
+        # Timed, the row has no time: the sanitized build's would be the
+        # sanitizers'.
+        code, out, err = run([tool("knapsack"), "-", "--sanitize", "--with", fixture(name)],
+                             KNAPSACK)
+        expect(row_of(out, fixture(name)) == expected + "  -",
+               "%s timed: row %r" % (name, row_of(out, fixture(name))))
+        code, out, err = run([tool("knapsack"), "-", "--no-times", "--with", fixture(name)],
+                             KNAPSACK)
+        row = row_of(out, fixture(name))
+        expect(answer not in row and "sanitizer" not in row + err, "%s plain: row %r" % (name, row))
+
+
+def case_sanitized_hunt():
+    # The smallest instance, no item at all: weights[0] of an empty vector.
+    code, out, err = run([tool("knapsack"), "--hunt", fixture("past_the_end.cpp"), "--sanitize",
+                          "--no-times"])
+    expect(code == 3 and err == "", "exit %d, stderr %r" % (code, err))
+    expect("\nthe instance (./compare knapsack FILE reads it):\n0\n\n" in out, out)
+    expect(row_of(out, fixture("past_the_end.cpp")) ==
+           "%s  your knapsack()  takes an element through a null pointer, such as an empty "
+           "vector's storage (past_the_end.cpp:10)  the sanitizer stopped it  -"
+           % fixture("past_the_end.cpp"), out)
+    expect(out.endswith("\nhow far %s is from the reference: the sanitizer stopped it\n"
+                        % fixture("past_the_end.cpp")), out)
 
 
 def case_wrong_answers():
@@ -152,6 +220,11 @@ def case_bad_command_lines():
          "compare knapsack: command line: --memory needs a whole number from 64 to 1048576\n"),
         (["--with-template"], "compare knapsack: command line: --with-template needs the path of "
                               "the file to write\n"),
+        (["--sanitize"], "compare knapsack: command line: --sanitize goes with --with FILE or "
+                         "--hunt FILE (your own C++ file)\n"),
+        (["--hunt", "knapsack_dp_table", "--sanitize"],
+         "compare knapsack: command line: --sanitize goes with --with FILE or --hunt FILE (your "
+         "own C++ file)\n"),
     ]:
         code, out, err = run([tool("knapsack"), "--example"] + args)
         expect((code, out, err) == (2, "", message),
