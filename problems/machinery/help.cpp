@@ -127,8 +127,8 @@ void printLearnerOptions() {
         "               access, a signed overflow, a division by zero or a shift out\n"
         "               of range is its row's answer, with its line in the file\n"
         "               (\"reads past the end of weights (mine.cpp:14)\"); a third\n"
-        "               build of the file, several times slower, so its row has\n"
-        "               no time; --memory then limits its heap\n"
+        "               build of the file, slower, so its row has no time;\n"
+        "               --memory then limits its heap\n"
         "--with-template FILE  write a starter file for your function to FILE (a\n"
         "               new file): it compiles and answers plainly wrong\n");
 }

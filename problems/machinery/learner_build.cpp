@@ -515,6 +515,7 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
     std::vector<std::string> sanitized;
     if (options.sanitize) {
         std::vector<std::string> absolute;
+        absolute.reserve(entries.size());
         for (const Entry& entry : entries) {
             absolute.push_back(entry.absolute);
         }

@@ -26,17 +26,25 @@ namespace learner_run {
 constexpr int RESULT_FD = 3;
 constexpr int REPORT_FD = 4;  // the sanitized build's reports
 
-// The environment of the sanitized build: the caller's, with the
-// sanitizers' options the tool's own, whatever the user set. Each stops at
-// its first fault, with the exit status 86 (UBSan's faults in the
-// learner's code are compiled unrecoverable: halt_on_error=0 lets the
-// driver wake its runtime with one it recovers from); its report goes to REPORT_FD
-// (learner/variant_sanitized.cpp), unsymbolised (learner_sanitizer.h); the
-// program's own handler catches a stack overflow, as in the other builds;
-// leaks are no fault of a row's; the allocator refuses a block larger than
-// the memory limit, and the driver limits the heap.
-std::vector<std::string> sanitizedEnvironment(long long memoryMiB) {
-    std::vector<std::string> environment;
+// The environment of the sanitized build, and its pointers as exec takes
+// them (made in the parent, so that the child allocates nothing).
+struct Environment {
+    std::vector<std::string> entries;
+    std::vector<char*> pointers;
+};
+
+// The caller's environment, with the sanitizers' options the tool's own,
+// whatever the user set. Each stops at its first fault, with the exit
+// status 86 (UBSan's faults in the learner's code are compiled
+// unrecoverable: halt_on_error=0 lets the driver wake its runtime with one
+// it recovers from); its report goes to REPORT_FD
+// (learner/variant_sanitized.cpp), unsymbolised (learner_sanitizer.h),
+// its stacks unwound by the unwinding tables, not by frame pointers,
+// which the system's libraries do not keep; the program's own handler catches a stack overflow, as
+// in the other builds; leaks are no fault of a row's; the allocator refuses a block larger than the
+// memory limit, and the driver limits the heap.
+void sanitizedEnvironment(long long memoryMiB, Environment& made) {
+    std::vector<std::string>& environment = made.entries;
     for (char** entry = environ; *entry != nullptr; entry++) {
         std::string text = *entry;
         if (text.rfind("ASAN_OPTIONS=", 0) != 0 && text.rfind("UBSAN_OPTIONS=", 0) != 0 &&
@@ -45,14 +53,18 @@ std::vector<std::string> sanitizedEnvironment(long long memoryMiB) {
         }
     }
     environment.push_back(
-        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:exitcode=86:detect_leaks=0:symbolize=0:"
-        "print_summary=0:color=never:handle_segv=0:handle_sigbus=0:handle_sigfpe=0:"
-        "handle_abort=0:handle_sigill=0:allocator_may_return_null=0:max_allocation_size_mb=" +
+        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:exitcode=86:detect_leaks=0:"
+        "symbolize=0:fast_unwind_on_fatal=0:print_summary=0:color=never:handle_segv=0:"
+        "handle_sigbus=0:handle_sigfpe=0:handle_abort=0:handle_sigill=0:"
+        "allocator_may_return_null=0:max_allocation_size_mb=" +
         std::to_string(memoryMiB));
     environment.push_back(
         "UBSAN_OPTIONS=halt_on_error=0:exitcode=86:print_stacktrace=1:symbolize=0:"
-        "print_summary=0:color=never");
-    return environment;
+        "fast_unwind_on_fatal=0:print_summary=0:color=never");
+    for (std::string& entry : environment) {
+        made.pointers.push_back(&entry[0]);
+    }
+    made.pointers.push_back(nullptr);
 }
 
 // Puts from at descriptor to in the child, whatever descriptors they are.
@@ -183,19 +195,14 @@ Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double
     }
     const bool sanitized = !counting && !program.sanitized.empty();
     int reportFd = -1;
-    std::vector<std::string> environment;
-    std::vector<char*> pointers;
+    Environment environment;
     if (sanitized) {
         reportFd = anonymousFile();
         if (reportFd < 0) {
             toolFailure("cannot make a temporary file in " + temporaryFolder() +
                         " for the sanitizers' report");
         }
-        environment = sanitizedEnvironment(program.memoryMiB);
-        for (std::string& entry : environment) {
-            pointers.push_back(&entry[0]);
-        }
-        pointers.push_back(nullptr);
+        sanitizedEnvironment(program.memoryMiB, environment);
     }
     int result[2];
     int errors[2];
@@ -207,7 +214,7 @@ Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double
         close(errors[0]);
         close(errors[1]);
         execLearner(program, call, timed, counting, result[1], inputFd, reportFd,
-                    sanitized ? pointers.data() : nullptr);
+                    sanitized ? environment.pointers.data() : nullptr);
     }
     close(inputFd);
     close(result[1]);
@@ -229,7 +236,10 @@ Outcome learnerOutcome(const LearnerProgram& program, const LearnerCall& call, c
     }
     Outcome outcome;
     outcome.answer = learner_run::endedText(program, ending, limit);
-    outcome.verdict = ending.sanitizer.empty() ? "-" : "the sanitizer stopped it";
+    // A fault the sanitizer found says so; memory running out is the same
+    // row in every build.
+    bool fault = !ending.sanitizer.empty() && outcome.answer.rfind("ran out of memory", 0) != 0;
+    outcome.verdict = fault ? "the sanitizer stopped it" : "-";
     outcome.agrees = false;
     return outcome;
 }

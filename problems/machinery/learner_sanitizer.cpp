@@ -33,6 +33,14 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// text cut where part starts, if it is there.
+void cutAt(std::string& text, const std::string& part) {
+    size_t at = text.find(part);
+    if (at != std::string::npos) {
+        text.resize(at);
+    }
+}
+
 std::string baseName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
@@ -99,7 +107,7 @@ std::string innermostLine(const LearnerProgram& program, const std::vector<std::
         } else if (startsWith(line, "0x") && contains(line, ": ")) {
             line = line.substr(line.find(": ") + 2);
         }
-        line = line.substr(0, line.find(" (discriminator"));
+        cutAt(line, " (discriminator");
         size_t colon = line.rfind(':');
         if (colon != std::string::npos && line.substr(0, colon) == program.absolute) {
             std::string number = line.substr(colon + 1);
@@ -153,14 +161,14 @@ std::string undefinedText(const std::string& message) {
     const std::string exponent = "shift exponent ";
     if (startsWith(message, exponent)) {
         std::string amount = message.substr(exponent.size());
-        amount = amount.substr(0, amount.find(' '));
+        cutAt(amount, " ");
         if (contains(message, " is negative")) {
             return "shift out of range: by " + amount + ", a negative amount";
         }
         const std::string large = " is too large for ";
         if (contains(message, large)) {
             std::string bits = message.substr(message.find(large) + large.size());
-            bits = bits.substr(0, bits.find('-'));
+            cutAt(bits, "-");
             return "shift out of range: by " + amount + ", and " +
                    article(quoted(message, "type '")) + " has " + bits + " bits";
         }

@@ -81,6 +81,8 @@ ROWS = [
      r"processor time  -", 4),
     ("hog.cpp", ["--memory", "128"], r"ran out of memory \(128 MiB; --memory MiB gives more\)  -",
      3),
+    ("big_block.cpp", ["--memory", "128"],
+     r"ran out of memory \(128 MiB; --memory MiB gives more\)  -", 3),
     ("thrower.cpp", [], r"threw std::out_of_range: no room left  -", 3),
     ("noisy.cpp", [], r"value 5  agrees", 0),
     ("out_of_range.cpp", [],
@@ -94,8 +96,11 @@ ROWS = [
 # The same files' rows with --sanitize, where they differ: the limits and
 # the rows of the plain build hold in the sanitized one.
 SANITIZED_ROWS = {
-    "crash.cpp": (r"reads through a null pointer, such as an empty vector's storage "
-                  r"\(crash.cpp:6\)  the sanitizer stopped it", 3),
+    # g++'s UBSan checks a load through a null pointer; clang++'s leaves a
+    # volatile one to crash.
+    "crash.cpp": (r"(reads through a null pointer, such as an empty vector's storage "
+                  r"\(crash.cpp:6\)  the sanitizer stopped it|crashed: SIGSEGV, a bad memory "
+                  r"access  -)", 3),
 }
 
 
@@ -168,10 +173,13 @@ def case_sanitized_hunt():
                           "--no-times"])
     expect(code == 3 and err == "", "exit %d, stderr %r" % (code, err))
     expect("\nthe instance (./compare knapsack FILE reads it):\n0\n\n" in out, out)
-    expect(row_of(out, fixture("past_the_end.cpp")) ==
-           "%s  your knapsack()  takes an element through a null pointer, such as an empty "
-           "vector's storage (past_the_end.cpp:10)  the sanitizer stopped it  -"
-           % fixture("past_the_end.cpp"), out)
+    # clang++ merges the calls of its UBSan handlers, and the place of this
+    # one loses the line it was inlined into: the row then says less.
+    expect(re.fullmatch(re.escape(
+        "%s  your knapsack()  takes an element through a null pointer, such as an empty "
+        "vector's storage" % fixture("past_the_end.cpp")) +
+        r"( \(past_the_end.cpp:10\))?  the sanitizer stopped it  -",
+        row_of(out, fixture("past_the_end.cpp"))), out)
     expect(out.endswith("\nhow far %s is from the reference: the sanitizer stopped it\n"
                         % fixture("past_the_end.cpp")), out)
 
