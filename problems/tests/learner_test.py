@@ -132,37 +132,48 @@ def case_sanitized_rows():
 
 
 # Each file's fault under --sanitize, worked out from its lines: what it
-# did and the line of the fixture where it did it; the answer without
+# did and the line of the fixture where it did it (on KNAPSACK, or on the
+# travelling salesman's example of 4 cities); the answer without
 # --sanitize is the plain build's, whatever the fault made of it.
 SANITIZED = [
     ("past_the_end.cpp", "reads past the end of weights (past_the_end.cpp:10)"),
+    ("before_start.cpp", "reads before the start of values (before_start.cpp:9)"),
+    ("row_past_the_end.cpp", "reads past the end of dist[0] (row_past_the_end.cpp:9)"),
     ("local_array.cpp", "writes past the end of a local array (local_array.cpp:10)"),
-    ("overflow.cpp", "signed overflow: 2147483647 + 1 does not fit an int (overflow.cpp:10)"),
     ("freed.cpp", "reads a block after freeing it (freed.cpp:13)"),
+    ("overflow.cpp", "signed overflow: 2147483647 + 1 does not fit an int (overflow.cpp:10)"),
+    ("zero_divisor.cpp", "division by zero (zero_divisor.cpp:8)"),
+    ("wide_shift.cpp", "shift out of range: by 33, and an int has 32 bits (wide_shift.cpp:7)"),
 ]
 
 
 def case_sanitized_faults():
     for name, answer in SANITIZED:
-        code, out, err = run([tool("knapsack"), "-", "--no-times", "--sanitize",
-                              "--with", fixture(name)], KNAPSACK)
-        expected = "%s  your knapsack()  %s  the sanitizer stopped it  -" % (fixture(name), answer)
+        tsp = name.startswith("row_")
+        problem, how, instance, stdin = (("tsp", "your bestTour()", ["--example"], None) if tsp
+                                         else ("knapsack", "your knapsack()", ["-"], KNAPSACK))
+        code, out, err = run([tool(problem)] + instance + ["--no-times", "--sanitize",
+                                                           "--with", fixture(name)], stdin)
+        expected = "%s  %s  %s  the sanitizer stopped it  -" % (fixture(name), how, answer)
         row = row_of(out, fixture(name))
         expect((row, code, err) == (expected, 3, ""),
                "%s: row %r, exit %d, stderr %r" % (name, row, code, err))
-        expect(row_of(out, "knapsack_dp_table") ==
-               "knapsack_dp_table  dynamic-programming table  value 5, items 1 2  agrees  "
-               "35 cells filled", "%s: the course's row %r" % (name, row_of(out, "knapsack_dp_table")))
-        expect(out.endswith("\nsummary: 4 of 5 exact methods agree with the reference; crashed: "
-                            "%s\n" % fixture(name)), "%s: summary of %s" % (name, out))
+        course = ("tsp_backtrack  exhaustive backtracking  length 25, tour 0 2 1 3 0  agrees  "
+                  "16 nodes visited" if tsp else
+                  "knapsack_dp_table  dynamic-programming table  value 5, items 1 2  agrees  "
+                  "35 cells filled")
+        expect(row_of(out, course.split()[0]) == course, "%s: the course's row in %s" % (name, out))
+        expect(out.endswith("\nsummary: %s exact methods agree%s with the reference; crashed: %s\n"
+                            % ("1 of 2" if tsp else "4 of 5", "s" if tsp else "", fixture(name))),
+               "%s: summary of %s" % (name, out))
         # Timed, the row has no time: the sanitized build's would be the
         # sanitizers'.
-        code, out, err = run([tool("knapsack"), "-", "--sanitize", "--with", fixture(name)],
-                             KNAPSACK)
+        code, out, err = run([tool(problem)] + instance + ["--sanitize", "--with", fixture(name)],
+                             stdin)
         expect(row_of(out, fixture(name)) == expected + "  -",
                "%s timed: row %r" % (name, row_of(out, fixture(name))))
-        code, out, err = run([tool("knapsack"), "-", "--no-times", "--with", fixture(name)],
-                             KNAPSACK)
+        code, out, err = run([tool(problem)] + instance + ["--no-times", "--with", fixture(name)],
+                             stdin)
         row = row_of(out, fixture(name))
         expect(answer not in row and "sanitizer" not in row + err, "%s plain: row %r" % (name, row))
 
