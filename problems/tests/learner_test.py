@@ -39,10 +39,10 @@ def tool(problem):
     return os.path.join(BIN, "compare_" + problem)
 
 
-def run(args, stdin=None, seconds=600):
+def run(args, stdin=None, seconds=600, env=None):
     """Runs a tool to its end; no process it started may outlive it."""
     process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE)
+                               stderr=subprocess.PIPE, env=env)
     try:
         out, err = process.communicate(stdin, timeout=seconds)
     except subprocess.TimeoutExpired:
@@ -176,6 +176,21 @@ def case_sanitized_faults():
                              stdin)
         row = row_of(out, fixture(name))
         expect(answer not in row and "sanitizer" not in row + err, "%s plain: row %r" % (name, row))
+
+
+def case_sanitized_options_are_the_tools():
+    # The user's own sanitizer options (go on after a fault, report to a
+    # file, exit 0) change nothing of the rows.
+    env = dict(os.environ, ASAN_OPTIONS="halt_on_error=0:log_path=asan:exitcode=0:symbolize=1",
+               UBSAN_OPTIONS="halt_on_error=0:log_path=ubsan:exitcode=0:print_stacktrace=0")
+    for name, answer in [SANITIZED[0], SANITIZED[5]]:
+        code, out, err = run([tool("knapsack"), "-", "--no-times", "--sanitize", "--with",
+                              fixture(name)], KNAPSACK, env=env)
+        row = row_of(out, fixture(name))
+        expect((row, code, err) == ("%s  your knapsack()  %s  the sanitizer stopped it  -"
+                                    % (fixture(name), answer), 3, ""),
+               "%s: row %r, exit %d, stderr %r" % (name, row, code, err))
+    expect(os.listdir(".") == [], "files written: %s" % os.listdir("."))
 
 
 def case_sanitized_hunt():
