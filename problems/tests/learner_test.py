@@ -193,6 +193,19 @@ def case_sanitized_options_are_the_tools():
     expect(os.listdir(".") == [], "files written: %s" % os.listdir("."))
 
 
+def case_sanitized_examples_unchanged():
+    # The shipped files have no fault: sanitized, every table is the same,
+    # to the byte, as the plain build's.
+    for problem in PROBLEMS:
+        for name in sorted(os.listdir(YOURS)):
+            if name.startswith(problem + "-") and name.endswith(".cpp"):
+                args = [tool(problem), "--example", "--no-times", "--with",
+                        os.path.join(YOURS, name)]
+                plain = run(args)
+                sanitized = run(args + ["--sanitize"])
+                expect(sanitized == plain, "%s: plain %r, sanitized %r" % (name, plain, sanitized))
+
+
 def case_sanitized_hunt():
     # The smallest instance, no item at all: weights[0] of an empty vector.
     code, out, err = run([tool("knapsack"), "--hunt", fixture("past_the_end.cpp"), "--sanitize",
