@@ -121,6 +121,8 @@ const Option OPTIONS[] = {
      [](CommandLine& line, const char* value) {
          line.learners.memoryMiB = wholeNumber("--memory", value, 64, 1048576);
      }},
+    {"--sanitize", Takes::Nothing, LEARNER, false,
+     [](CommandLine& line, const char*) { line.learners.sanitize = true; }},
     {"--with-template", Takes::Value, STARTER, false,
      [](CommandLine& line, const char* value) {
          line.learners.starter = path(value, "--with-template needs the path of the file to write");

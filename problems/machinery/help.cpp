@@ -131,6 +131,12 @@ void printLearnerOptions() {
         "               given to --with, the file's name or its row number; a file\n"
         "               given to --trace alone gets its row); --html draws the calls\n"
         "               as a tree\n"
+        "--sanitize     run each file built with AddressSanitizer and UBSan: a bad\n"
+        "               access, a signed overflow, a division by zero or a shift out\n"
+        "               of range is its row's answer, with its line in the file\n"
+        "               (\"reads past the end of weights (mine.cpp:14)\"); a build of\n"
+        "               its own, slower, so its row has no time;\n"
+        "               --memory then limits its heap\n"
         "--with-template FILE  write a starter file for your function to FILE (a\n"
         "               new file): it compiles and answers plainly wrong\n");
 }
@@ -168,7 +174,7 @@ void printHelp(const Problem& problem, const Offers& offers) {
     if (yours != nullptr) {
         printf(
             "       ./compare %s [FILE | - | --example] --with FILE... [--memory MiB]\n"
-            "                 [--trace FILE]\n"
+            "                 [--sanitize] [--trace FILE]\n"
             "       ./compare %s --with-template FILE\n",
             problem.name, problem.name);
     }

@@ -29,6 +29,7 @@ struct LearnerFunction {
     std::string what;        // what it is to give, for --help
     std::string pointer;     // its pointer type, "int (*)(const std::vector<int>&, ...)"
     std::string driverMain;  // the main of the learner's program
+    std::vector<std::string> parameters;  // the parameters' names, in order
 };
 
 // What the counting build of a learner's program counted in one call.
@@ -70,6 +71,10 @@ struct LearnerProgram {
     std::string plain;      // the program, optimised as the course's programs are
     std::string counting;   // the counting build, or empty when not built
     std::string functions;  // the counting build's list of the file's functions
+    // The sanitized build (--sanitize), or empty when the rows run the
+    // plain one; the names of the function's parameters, for its reports.
+    std::string sanitized;
+    std::vector<std::string> parameters;
     long long memoryMiB = 0;
     double timeout = 5;  // the processor time of one call, in seconds
 };

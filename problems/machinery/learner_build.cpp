@@ -200,14 +200,16 @@ std::string absolutePath(const std::string& path) {
 }
 
 // The objects of one build: the driver's, with the variant of that build
-// and what it alone needs.
-std::vector<std::string> objectsOf(const std::vector<std::string>& all, bool counting) {
+// ("variant_plain", "variant_counting", "variant_sanitized") and what it
+// alone needs.
+std::vector<std::string> objectsOf(const std::vector<std::string>& all,
+                                   const std::string& variant) {
     std::vector<std::string> chosen;
     for (const std::string& object : all) {
-        bool countingOnly = object.find("variant_counting") != std::string::npos ||
-                            object.find("compared_values") != std::string::npos;
-        bool plainOnly = object.find("variant_plain") != std::string::npos;
-        if (counting ? !plainOnly : !countingOnly) {
+        bool isVariant = object.find("variant_") != std::string::npos;
+        bool countingOnly = object.find("compared_values") != std::string::npos;
+        if (isVariant ? object.find(variant) != std::string::npos
+                      : !countingOnly || variant == "variant_counting") {
             chosen.push_back(object);
         }
     }
@@ -288,7 +290,7 @@ void buildCounting(const std::vector<std::string>& keys, const std::vector<std::
     }
     runSteps(compiles);
     std::vector<std::unique_ptr<BuildStep>> links;
-    std::vector<std::string> objects = objectsOf(all, true);
+    std::vector<std::string> objects = objectsOf(all, "variant_counting");
     for (const std::string& key : keys) {
         if (!exists(key + ".functions") && exists(key + ".counting.o")) {
             std::vector<std::string> words = compile;
@@ -316,6 +318,82 @@ void buildCounting(const std::vector<std::string>& keys, const std::vector<std::
     }
 }
 
+// The compile of the sanitized build: the course's, without the library's
+// debug mode (whose checks would stop a bad index before the sanitizer
+// could say what it is), with AddressSanitizer (and the library's vectors
+// annotated for it, so that a read past a vector's size within its
+// capacity is seen) and UBSan, each stopping at its first report. UBSan's
+// checks of indices and object sizes are left to AddressSanitizer, which
+// tells a read from a write and a local array from a block.
+std::vector<std::string> sanitizedWords(const std::vector<std::string>& compile) {
+    std::vector<std::string> words;
+    for (const std::string& word : compile) {
+        if (word != "-D_GLIBCXX_DEBUG" && word != "-D_GLIBCXX_ASSERTIONS") {
+            words.push_back(word);
+        }
+    }
+    words.insert(words.end(), {"-fsanitize=address,undefined", "-fno-sanitize=bounds,object-size",
+                               "-fno-sanitize-recover=all", "-fno-omit-frame-pointer", "-g",
+                               "-D_GLIBCXX_SANITIZE_VECTOR"});
+    return words;
+}
+
+// The sanitized build of each file that has none yet, under a key of its
+// own: the file's three units compiled again with the sanitizers, linked
+// with the sanitized variant. The learner's file is compiled by its
+// absolute path, which its reports' places are matched against; its
+// warnings are the plain build's, shown already. Returns the programs.
+std::vector<std::string> buildSanitized(const std::vector<std::string>& keys,
+                                        const std::vector<std::string>& absolute,
+                                        const std::vector<std::string>& compile) {
+    std::vector<std::string> words = sanitizedWords(compile);
+    std::string driverFolder;
+    std::vector<std::string> objects =
+        objectsOf(driverObjects(words, driverFolder), "variant_sanitized");
+    std::vector<std::string> programs;
+    std::vector<std::unique_ptr<BuildStep>> units;
+    for (size_t k = 0; k < keys.size(); k++) {
+        std::string key = cacheFolder() + "/" + hashOf(joined(words) + joined(objects) + keys[k]);
+        programs.push_back(key);
+        if (exists(key)) {
+            continue;
+        }
+        std::vector<std::string> unit = words;
+        unit.insert(unit.end(), {"-w", "-Dmain=compare_learner_own_main", "-c", absolute[k]});
+        units.push_back(step(unit, key + ".o"));
+        unit = words;
+        unit.insert(unit.end(), {"-c", keys[k] + ".check.cpp"});
+        units.push_back(step(unit, key + ".check.o"));
+        unit = words;
+        unit.insert(unit.end(), {"-iquote" + driverFolder, "-c", keys[k] + ".main.cpp"});
+        units.push_back(step(unit, key + ".main.o"));
+    }
+    runSteps(units);
+    for (const std::unique_ptr<BuildStep>& unit : units) {
+        if (unit->command.status != 0) {
+            const std::vector<std::string>& unitWords = unit->command.words;
+            toolFailure("cannot compile the sanitized build of " + unitWords[unitWords.size() - 3] +
+                        ":\n" + unit->command.output);
+        }
+    }
+    std::vector<std::unique_ptr<BuildStep>> links;
+    for (const std::string& key : programs) {
+        if (!exists(key)) {
+            std::vector<std::string> link = words;
+            link.insert(link.end(), {key + ".main.o", key + ".o", key + ".check.o"});
+            link.insert(link.end(), objects.begin(), objects.end());
+            links.push_back(step(link, key));
+        }
+    }
+    runSteps(links);
+    for (const std::unique_ptr<BuildStep>& link : links) {
+        if (link->command.status != 0) {
+            toolFailure("cannot link the sanitized build of your file:\n" + link->command.output);
+        }
+    }
+    return programs;
+}
+
 }  // namespace learner_build
 
 LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOptions& options,
@@ -328,7 +406,7 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
     std::vector<std::string> compile = compileWords();
     std::string driverFolder;
     std::vector<std::string> all = driverObjects(compile, driverFolder);
-    std::vector<std::string> objects = objectsOf(all, false);
+    std::vector<std::string> objects = objectsOf(all, "variant_plain");
     const std::string& folder = cacheFolder();
     removeStale(folder);
     std::string base = joined(compile) + joined(objects) + function.driverMain + function.pointer;
@@ -350,9 +428,8 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
     // are the tool's, the learner's file is compiled as it is.
     std::vector<std::unique_ptr<BuildStep>> units;
     for (Entry& entry : entries) {
-        if (exists(entry.key)) {
-            continue;
-        }
+        // Written for every file (the sanitized build compiles them too),
+        // and left as they are where they exist.
         writeEntry(entry.key + ".main.cpp", function.driverMain);
         writeEntry(entry.key + ".check.cpp",
                    "// The function ./compare calls, as its signature says.\n"
@@ -361,6 +438,9 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
                        ";\n\nusing CompareLearnerFunction = " + function.pointer +
                        ";\nCompareLearnerFunction compare_learner_function() {\n    return &" +
                        function.name + ";\n}\n");
+        if (exists(entry.key)) {
+            continue;
+        }
         std::vector<std::string> words = compile;
         words.insert(words.end(),
                      {"-Wall", "-Wextra", "-Dmain=compare_learner_own_main", "-c", entry.given});
@@ -434,7 +514,17 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
         given.push_back(entry.given);
     }
     buildCounting(keys, given, compile, all);
-    for (const Entry& entry : entries) {
+    std::vector<std::string> sanitized;
+    if (options.sanitize) {
+        std::vector<std::string> absolute;
+        absolute.reserve(entries.size());
+        for (const Entry& entry : entries) {
+            absolute.push_back(entry.absolute);
+        }
+        sanitized = buildSanitized(keys, absolute, compile);
+    }
+    for (size_t k = 0; k < entries.size(); k++) {
+        const Entry& entry = entries[k];
         std::string warnings;
         if (readFile(entry.key + ".o.warnings", warnings)) {
             printMessages(warnings);
@@ -446,6 +536,10 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
         if (exists(entry.key + ".functions")) {
             program->counting = entry.key + ".counting";
             program->functions = entry.key + ".functions";
+        }
+        if (options.sanitize) {
+            program->sanitized = sanitized[k];
+            program->parameters = function.parameters;
         }
         program->memoryMiB = options.memoryMiB;
         program->timeout = timeout;

@@ -14,9 +14,13 @@
 // Every file is kept in the cache (learner_cache.h), the warnings beside
 // the object, so that a file compiles once and its warnings are shown on
 // every run. The compilers run several at once, one for each processor.
+// With --sanitize each file has a third build, the same units compiled
+// again with AddressSanitizer and UBSan and linked with the driver's
+// files compiled so too, kept under a key of its own.
 //
 // Cost: a compile of the file and of the tool's two units when it is not
-// in the cache, and once for every cache the driver's files.
+// in the cache (twice with --sanitize), and once for every cache the
+// driver's files (twice with --sanitize).
 
 #pragma once
 

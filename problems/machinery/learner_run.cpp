@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -12,6 +13,7 @@
 
 #include "machinery/failure.h"
 #include "machinery/files.h"
+#include "machinery/learner_sanitizer.h"
 #include "machinery/learner_values.h"
 #include "machinery/processes.h"
 #include "machinery/row.h"
@@ -22,6 +24,53 @@ namespace compare {
 namespace learner_run {
 
 constexpr int RESULT_FD = 3;
+constexpr int REPORT_FD = 4;  // the sanitized build's reports
+
+// The environment of the sanitized build, and its pointers as exec takes
+// them (made in the parent, so that the child allocates nothing).
+struct Environment {
+    std::vector<std::string> entries;
+    std::vector<char*> pointers;
+};
+
+// The caller's environment, with the sanitizers' options the tool's own,
+// whatever the user set. Each stops at its first fault, with the exit
+// status 86 (UBSan's faults in the learner's code are compiled
+// unrecoverable: halt_on_error=0 lets the driver wake its runtime with one
+// it recovers from); its report goes to REPORT_FD
+// (learner/variant_sanitized.cpp), unsymbolised (learner_sanitizer.h),
+// its stacks unwound by the unwinding tables, not by frame pointers,
+// which the system's libraries do not keep; the program's own handler catches a stack overflow, as
+// in the other builds; leaks are no fault of a row's; the allocator refuses a block larger than the
+// memory limit, and the driver limits the heap.
+void sanitizedEnvironment(long long memoryMiB, Environment& made) {
+    std::vector<std::string>& environment = made.entries;
+    for (char** entry = environ; *entry != nullptr; entry++) {
+        std::string text = *entry;
+        if (text.rfind("ASAN_OPTIONS=", 0) != 0 && text.rfind("UBSAN_OPTIONS=", 0) != 0 &&
+            text.rfind("LSAN_OPTIONS=", 0) != 0) {
+            environment.push_back(text);
+        }
+    }
+    environment.push_back(
+        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:exitcode=86:detect_leaks=0:"
+        "symbolize=0:fast_unwind_on_fatal=0:print_summary=0:color=never:handle_segv=0:"
+        "handle_sigbus=0:handle_sigfpe=0:handle_abort=0:handle_sigill=0:"
+        "allocator_may_return_null=0:max_allocation_size_mb=" +
+        std::to_string(memoryMiB));
+    environment.push_back(
+        "UBSAN_OPTIONS=halt_on_error=0:exitcode=86:print_stacktrace=1:symbolize=0:"
+        "fast_unwind_on_fatal=0:print_summary=0:color=never");
+    for (std::string& entry : environment) {
+        made.pointers.push_back(&entry[0]);
+    }
+    made.pointers.push_back(nullptr);
+}
+
+// Puts from at descriptor to in the child, whatever descriptors they are.
+bool moveTo(int from, int to) {
+    return from == to || (dup2(from, to) >= 0 && close(from) == 0);
+}
 
 void limit(int resource, rlim_t value) {
     rlimit wanted = {value, value};
@@ -32,21 +81,31 @@ void limit(int resource, rlim_t value) {
     setrlimit(resource, &wanted);
 }
 
-// In the child: the limits, the descriptors, then the program.
+// In the child: the limits, the descriptors, then the program. The
+// sanitized build (environment not empty) gets its report file and no
+// limit of its address space, which its sanitizer reserves by terabytes:
+// its heap is limited by its driver.
 [[noreturn]] void execLearner(const LearnerProgram& program, const LearnerCall& call, bool timed,
-                              bool counting, int resultFd, int input) {
+                              bool counting, int resultFd, int input, int reportFd,
+                              char* const* environment) {
     dieWithParent();
     int devNull = open("/dev/null", O_WRONLY);
     if (devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0 ||
         dup2(input, STDIN_FILENO) < 0 || lseek(STDIN_FILENO, 0, SEEK_SET) != 0) {
         _exit(123);
     }
-    if (resultFd != RESULT_FD && (dup2(resultFd, RESULT_FD) < 0 || close(resultFd) != 0)) {
+    // Both above descriptor 4 first, so that neither lands on the other.
+    int result = fcntl(resultFd, F_DUPFD, REPORT_FD + 1);
+    int report = reportFd < 0 ? -1 : fcntl(reportFd, F_DUPFD, REPORT_FD + 1);
+    if (result < 0 || (reportFd >= 0 && report < 0) || !moveTo(result, RESULT_FD) ||
+        (report >= 0 && !moveTo(report, REPORT_FD))) {
         _exit(123);
     }
     limit(RLIMIT_CORE, 0);
     limit(RLIMIT_FSIZE, rlim_t{1} << 20);
-    limit(RLIMIT_AS, static_cast<rlim_t>(program.memoryMiB) << 20);
+    if (environment == nullptr) {
+        limit(RLIMIT_AS, static_cast<rlim_t>(program.memoryMiB) << 20);
+    }
     // The processor time is the watcher's to limit (watch.h): a limit
     // set here would also stop the process's own clock on some kernels,
     // and the driver times the calls with it.
@@ -59,6 +118,10 @@ void limit(int resource, rlim_t value) {
     if (counting) {
         execl(program.counting.c_str(), program.counting.c_str(), "row", "--functions",
               program.functions.c_str(), static_cast<char*>(nullptr));
+    } else if (environment != nullptr) {
+        std::string heap = std::to_string(program.memoryMiB);
+        execle(program.sanitized.c_str(), program.sanitized.c_str(), "row", "--heap", heap.c_str(),
+               static_cast<char*>(nullptr), environment);
     } else {
         execl(program.plain.c_str(), program.plain.c_str(), "row", timed ? "--timed" : nullptr,
               static_cast<char*>(nullptr));
@@ -68,10 +131,20 @@ void limit(int resource, rlim_t value) {
 
 // What a run that ended without an answer says, in the row's words.
 std::string endedText(const LearnerProgram& program, const Ending& ending, double seconds) {
+    std::string memory = "ran out of memory (" + std::to_string(program.memoryMiB) +
+                         " MiB; --memory MiB gives more)";
+    if (ending.report.size() == 3 && ending.report[0] == "memory") {
+        return memory;
+    }
+    if (!ending.sanitizer.empty()) {
+        std::string text = sanitizerText(program, ending.sanitizer, ending.report, memory);
+        if (!text.empty()) {
+            return text;
+        }
+    }
     if (ending.report.size() == 3 && ending.report[0] == "exception") {
         if (ending.report[1] == "std::bad_alloc") {
-            return "ran out of memory (" + std::to_string(program.memoryMiB) +
-                   " MiB; --memory MiB gives more)";
+            return memory;
         }
         return "threw " + ending.report[1] +
                (ending.report[2].empty() ? "" : ": " + ending.report[2]);
@@ -112,6 +185,17 @@ Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double
                   bool counting) {
     using namespace learner_run;
     int inputFd = callInput(call);
+    const bool sanitized = !counting && !program.sanitized.empty();
+    int reportFd = -1;
+    Environment environment;
+    if (sanitized) {
+        reportFd = anonymousFile();
+        if (reportFd < 0) {
+            toolFailure("cannot make a temporary file in " + temporaryFolder() +
+                        " for the sanitizers' report");
+        }
+        sanitizedEnvironment(program.memoryMiB, environment);
+    }
     int result[2];
     int errors[2];
     makePipe(result, "your program");
@@ -121,7 +205,8 @@ Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double
         close(result[0]);
         close(errors[0]);
         close(errors[1]);
-        execLearner(program, call, timed, counting, result[1], inputFd);
+        execLearner(program, call, timed, counting, result[1], inputFd, reportFd,
+                    sanitized ? environment.pointers.data() : nullptr);
     }
     close(inputFd);
     close(result[1]);
@@ -129,6 +214,10 @@ Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double
     Ending ending = watchChild(child, result[0], errors[0], program.path, limit);
     close(result[0]);
     close(errors[0]);
+    if (reportFd >= 0) {
+        readWhole(reportFd, ending.sanitizer);
+        close(reportFd);
+    }
     return ending;
 }
 
@@ -152,7 +241,10 @@ Outcome learnerOutcome(const LearnerProgram& program, const LearnerCall& call, c
     }
     Outcome outcome;
     outcome.answer = learner_run::endedText(program, ending, limit);
-    outcome.verdict = "-";
+    // A fault the sanitizer found says so; memory running out is the same
+    // row in every build.
+    bool fault = !ending.sanitizer.empty() && outcome.answer.rfind("ran out of memory", 0) != 0;
+    outcome.verdict = fault ? "the sanitizer stopped it" : "-";
     outcome.agrees = false;
     return outcome;
 }
@@ -164,7 +256,9 @@ Row learnerRow(const Method& method, const RunOptions& options) {
     row.method = method.name;
     row.how = method.how;
     row.exact = true;
-    Ending ending = runLearner(program, call, options.timeout, options.showTimes);
+    // The sanitized build is not timed: its times are the sanitizers'.
+    const bool timed = options.showTimes && program.sanitized.empty();
+    Ending ending = runLearner(program, call, options.timeout, timed);
     Outcome outcome = learnerOutcome(program, call, ending, options.timeout);
     row.answer = outcome.answer;
     row.verdict = outcome.verdict;
@@ -177,7 +271,7 @@ Row learnerRow(const Method& method, const RunOptions& options) {
                  : outcome.agrees                         ? Row::Agrees
                                                           : Row::Disagrees;
     double first = strtod(ending.outcome[4].c_str(), nullptr);
-    if (options.showTimes) {
+    if (timed) {
         row.time =
             formatSeconds(ending.time.empty() ? first : strtod(ending.time[0].c_str(), nullptr));
     }

@@ -11,7 +11,11 @@
 // and points its standard output and error at /dev/null, so that nothing
 // the learner prints reaches the table; the program itself refuses to
 // start processes or write files (learner/guard.cpp). The call's bytes are
-// its standard input; its messages come on descriptor 3.
+// its standard input; its messages come on descriptor 3. The sanitized
+// build (--sanitize) has no limit of its address space, which its
+// sanitizer reserves by terabytes: its driver limits its heap; its
+// sanitizers' report comes on descriptor 4, read into the row's words by
+// learner_sanitizer.h.
 //
 // Cost: a fork and an exec per run.
 

@@ -74,10 +74,11 @@ struct GrowthOptions {
 };
 
 // The learners' own files: --with FILE..., --hunt FILE, --memory MiB,
-// --with-template FILE.
+// --sanitize, --with-template FILE.
 struct LearnerOptions {
     std::vector<std::string> files;  // --with's, then --hunt's when not among them
     long long memoryMiB = 2048;      // the memory each of their runs may use
+    bool sanitize = false;           // their rows run the sanitized build
     std::string starter;             // --with-template: the starter file to write
 
     // A word names a learner's file where a method's name may stand

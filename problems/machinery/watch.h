@@ -22,6 +22,7 @@ struct Ending {
     std::vector<std::string> outcome;  // the outcome's fields
     std::vector<std::string> time;     // the time message's fields, when timed
     std::vector<std::string> report;   // a learner's program's report: what, then its facts
+    std::string sanitizer;             // the sanitizers' report of a learner's sanitized build
     std::string crash;                 // what the row says of a crash
     bool overflowed = false;           // the crash was a stack overflow
     std::string stderrLine;            // the child's first line on standard error

@@ -110,6 +110,7 @@ LearnerFunction describe(const std::string& name, const std::vector<std::string>
     function.name = name;
     function.what = what;
     function.signature = result + " " + name + "(" + declared + ")";
+    function.parameters = names;
     function.pointer = result + " (*)(" + listed + ")";
     function.driverMain = "// The main of a learner's program for " + name +
                           "(), written by ./compare.\n"

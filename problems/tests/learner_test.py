@@ -2,7 +2,8 @@
 """Checks of a learner's own file beside the course's methods (--with FILE,
 --hunt FILE, --with-template FILE), with real processes: the rows of files
 that crash, overflow the stack, loop, take all the memory, throw, print,
-write files and fork; wrong answers of every kind; files that do not
+write files and fork, with and without --sanitize; the sanitizer's faults
+in the row's words; wrong answers of every kind; files that do not
 compile or define no function of the documented signature; the starter
 files; the shipped right and wrong examples of every problem, with the
 smallest instance of each wrong one worked out by hand; and the cache of
@@ -38,10 +39,10 @@ def tool(problem):
     return os.path.join(BIN, "compare_" + problem)
 
 
-def run(args, stdin=None, seconds=600):
+def run(args, stdin=None, seconds=600, env=None):
     """Runs a tool to its end; no process it started may outlive it."""
     process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE)
+                               stderr=subprocess.PIPE, env=env)
     try:
         out, err = process.communicate(stdin, timeout=seconds)
     except subprocess.TimeoutExpired:
@@ -80,6 +81,8 @@ ROWS = [
      r"processor time  -", 4),
     ("hog.cpp", ["--memory", "128"], r"ran out of memory \(128 MiB; --memory MiB gives more\)  -",
      3),
+    ("big_block.cpp", ["--memory", "128"],
+     r"ran out of memory \(128 MiB; --memory MiB gives more\)  -", 3),
     ("thrower.cpp", [], r"threw std::out_of_range: no room left  -", 3),
     ("noisy.cpp", [], r"value 5  agrees", 0),
     ("out_of_range.cpp", [],
@@ -90,10 +93,21 @@ ROWS = [
 ]
 
 
-def case_rows():
-    for name, options, expected, status in ROWS:
-        code, out, err = run([tool("knapsack"), "-", "--no-times", "--with", fixture(name)] +
-                             options, KNAPSACK)
+# The same files' rows with --sanitize, where they differ: the limits and
+# the rows of the plain build hold in the sanitized one.
+SANITIZED_ROWS = {
+    # g++'s UBSan checks a load through a null pointer; clang++'s leaves a
+    # volatile one to crash.
+    "crash.cpp": (r"(reads through a null pointer, such as an empty vector's storage "
+                  r"\(crash.cpp:6\)  the sanitizer stopped it|crashed: SIGSEGV, a bad memory "
+                  r"access  -)", 3),
+}
+
+
+def check_rows(rows, options_before):
+    for name, options, expected, status in rows:
+        code, out, err = run([tool("knapsack"), "-", "--no-times"] + options_before +
+                             ["--with", fixture(name)] + options, KNAPSACK)
         row = row_of(out, fixture(name))
         expect(re.fullmatch(re.escape(fixture(name)) + "  your knapsack\\(\\)  " + expected +
                             "(  -|  [0-9]+ calls? of %s's functions)?" % re.escape(name), row),
@@ -106,6 +120,107 @@ def case_rows():
         expect("PRINTED-BY-MINE" not in out + err,
                "%s: its printing reached the tool's output" % name)
         expect(not os.path.exists("written-by-the-learner.txt"), "%s: wrote a file" % name)
+
+
+def case_rows():
+    check_rows(ROWS, [])
+
+
+def case_sanitized_rows():
+    check_rows([(name, options, *SANITIZED_ROWS.get(name, (expected, status)))
+                for name, options, expected, status in ROWS], ["--sanitize"])
+
+
+# Each file's fault under --sanitize, worked out from its lines: what it
+# did and the line of the fixture where it did it (on KNAPSACK, or on the
+# travelling salesman's example of 4 cities); the answer without
+# --sanitize is the plain build's, whatever the fault made of it.
+SANITIZED = [
+    ("past_the_end.cpp", "reads past the end of weights (past_the_end.cpp:10)"),
+    ("before_start.cpp", "reads before the start of values (before_start.cpp:9)"),
+    ("row_past_the_end.cpp", "reads past the end of dist[0] (row_past_the_end.cpp:9)"),
+    ("local_array.cpp", "writes past the end of a local array (local_array.cpp:10)"),
+    ("freed.cpp", "reads a block after freeing it (freed.cpp:13)"),
+    ("overflow.cpp", "signed overflow: 2147483647 + 1 does not fit an int (overflow.cpp:10)"),
+    ("zero_divisor.cpp", "division by zero (zero_divisor.cpp:8)"),
+    ("wide_shift.cpp", "shift out of range: by 33, and an int has 32 bits (wide_shift.cpp:7)"),
+]
+
+
+def case_sanitized_faults():
+    for name, answer in SANITIZED:
+        tsp = name.startswith("row_")
+        problem, how, instance, stdin = (("tsp", "your bestTour()", ["--example"], None) if tsp
+                                         else ("knapsack", "your knapsack()", ["-"], KNAPSACK))
+        code, out, err = run([tool(problem)] + instance + ["--no-times", "--sanitize",
+                                                           "--with", fixture(name)], stdin)
+        expected = "%s  %s  %s  the sanitizer stopped it  -" % (fixture(name), how, answer)
+        row = row_of(out, fixture(name))
+        expect((row, code, err) == (expected, 3, ""),
+               "%s: row %r, exit %d, stderr %r" % (name, row, code, err))
+        course = ("tsp_backtrack  exhaustive backtracking  length 25, tour 0 2 1 3 0  agrees  "
+                  "16 nodes visited" if tsp else
+                  "knapsack_dp_table  dynamic-programming table  value 5, items 1 2  agrees  "
+                  "35 cells filled")
+        expect(row_of(out, course.split()[0]) == course, "%s: the course's row in %s" % (name, out))
+        expect(out.endswith("\nsummary: %s exact methods agree%s with the reference; crashed: %s\n"
+                            % ("1 of 2" if tsp else "4 of 5", "s" if tsp else "", fixture(name))),
+               "%s: summary of %s" % (name, out))
+        # Timed, the row has no time: the sanitized build's would be the
+        # sanitizers'.
+        code, out, err = run([tool(problem)] + instance + ["--sanitize", "--with", fixture(name)],
+                             stdin)
+        expect(row_of(out, fixture(name)) == expected + "  -",
+               "%s timed: row %r" % (name, row_of(out, fixture(name))))
+        code, out, err = run([tool(problem)] + instance + ["--no-times", "--with", fixture(name)],
+                             stdin)
+        row = row_of(out, fixture(name))
+        expect(answer not in row and "sanitizer" not in row + err, "%s plain: row %r" % (name, row))
+
+
+def case_sanitized_options_are_the_tools():
+    # The user's own sanitizer options (go on after a fault, report to a
+    # file, exit 0) change nothing of the rows.
+    env = dict(os.environ, ASAN_OPTIONS="halt_on_error=0:log_path=asan:exitcode=0:symbolize=1",
+               UBSAN_OPTIONS="halt_on_error=0:log_path=ubsan:exitcode=0:print_stacktrace=0")
+    for name, answer in [SANITIZED[0], SANITIZED[5]]:
+        code, out, err = run([tool("knapsack"), "-", "--no-times", "--sanitize", "--with",
+                              fixture(name)], KNAPSACK, env=env)
+        row = row_of(out, fixture(name))
+        expect((row, code, err) == ("%s  your knapsack()  %s  the sanitizer stopped it  -"
+                                    % (fixture(name), answer), 3, ""),
+               "%s: row %r, exit %d, stderr %r" % (name, row, code, err))
+    expect(os.listdir(".") == [], "files written: %s" % os.listdir("."))
+
+
+def case_sanitized_examples_unchanged():
+    # The shipped files have no fault: sanitized, every table is the same,
+    # to the byte, as the plain build's.
+    for problem in PROBLEMS:
+        for name in sorted(os.listdir(YOURS)):
+            if name.startswith(problem + "-") and name.endswith(".cpp"):
+                args = [tool(problem), "--example", "--no-times", "--with",
+                        os.path.join(YOURS, name)]
+                plain = run(args)
+                sanitized = run(args + ["--sanitize"])
+                expect(sanitized == plain, "%s: plain %r, sanitized %r" % (name, plain, sanitized))
+
+
+def case_sanitized_hunt():
+    # The smallest instance, no item at all: weights[0] of an empty vector.
+    code, out, err = run([tool("knapsack"), "--hunt", fixture("past_the_end.cpp"), "--sanitize",
+                          "--no-times"])
+    expect(code == 3 and err == "", "exit %d, stderr %r" % (code, err))
+    expect("\nthe instance (./compare knapsack FILE reads it):\n0\n\n" in out, out)
+    # clang++ merges the calls of its UBSan handlers, and the place of this
+    # one loses the line it was inlined into: the row then says less.
+    expect(re.fullmatch(re.escape(
+        "%s  your knapsack()  takes an element through a null pointer, such as an empty "
+        "vector's storage" % fixture("past_the_end.cpp")) +
+        r"( \(past_the_end.cpp:10\))?  the sanitizer stopped it  -",
+        row_of(out, fixture("past_the_end.cpp"))), out)
+    expect(out.endswith("\nhow far %s is from the reference: the sanitizer stopped it\n"
+                        % fixture("past_the_end.cpp")), out)
 
 
 def case_wrong_answers():
@@ -152,6 +267,11 @@ def case_bad_command_lines():
          "compare knapsack: command line: --memory needs a whole number from 64 to 1048576\n"),
         (["--with-template"], "compare knapsack: command line: --with-template needs the path of "
                               "the file to write\n"),
+        (["--sanitize"], "compare knapsack: command line: --sanitize goes with --with FILE or "
+                         "--hunt FILE (your own C++ file)\n"),
+        (["--hunt", "knapsack_dp_table", "--sanitize"],
+         "compare knapsack: command line: --sanitize goes with --with FILE or --hunt FILE (your "
+         "own C++ file)\n"),
     ]:
         code, out, err = run([tool("knapsack"), "--example"] + args)
         expect((code, out, err) == (2, "", message),

@@ -1,6 +1,6 @@
 // The driver's run in a learner's program (driver.h).
 //
-//   PROGRAM row [--timed] [--functions LIST]   one call, for a row of the table
+//   PROGRAM row [--timed] [--functions LIST] [--heap MIB]   one call, for a row of the table
 //   PROGRAM trace                              the same call under the debugger,
 //                                              the learner's printing thrown away
 //
@@ -11,7 +11,8 @@
 // seconds and the deepest nesting of the file's functions; with --timed,
 // then the "time" of repeated calls; a "report" when the function threw an
 // exception, which ends the program. The counting build reads the list of
-// the file's functions from LIST (variant.h).
+// the file's functions from LIST; the sanitized build limits its heap to
+// MIB (variant.h).
 
 #include "learner/driver.h"
 
@@ -155,13 +156,17 @@ int serve(int argc, char** argv, Call& call) {
     compare::catchStackOverflow(RESULT_FD);
     std::string mode = argc > 1 ? argv[1] : "";
     bool timed = false;
+    long long heapMiB = 0;
     for (int k = 2; k < argc; k++) {
         if (strcmp(argv[k], "--timed") == 0) {
             timed = true;
         } else if (strcmp(argv[k], "--functions") == 0 && k + 1 < argc) {
             countFunctionsOf(argv[++k]);
+        } else if (strcmp(argv[k], "--heap") == 0 && k + 1 < argc) {
+            heapMiB = strtoll(argv[++k], nullptr, 10);
         }
     }
+    watchMemory(call, heapMiB);
     std::vector<std::string> calls = readCalls();
     if ((mode == "row" || mode == "trace") && calls.size() == 1) {
         if (mode == "trace") {

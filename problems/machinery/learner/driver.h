@@ -39,7 +39,63 @@ class Call {
     virtual void run() = 0;
     // What the last run gave, in bytes.
     virtual std::string answer() const = 0;
+    // Whether block is the storage of an argument of the run: its position
+    // (from 0), and element: -1 for the argument's own storage, k for that
+    // of its element k (a row of a matrix).
+    virtual bool holds(const void* block, int& argument, long& element) const = 0;
 };
+
+// Where block lies in value: NOT_HELD, HELD_WHOLE (the storage of value
+// itself), or the element of value whose storage it is.
+constexpr long NOT_HELD = -2;
+constexpr long HELD_WHOLE = -1;
+
+template <typename T>
+long storageOf(const void*, const T&) {
+    return NOT_HELD;
+}
+
+inline long storageOf(const void* block, const std::string& text) {
+    return block == static_cast<const void*>(text.data()) ? HELD_WHOLE : NOT_HELD;
+}
+
+template <typename T>
+long storageOf(const void* block, const std::vector<T>& values) {
+    if (values.empty()) {
+        return NOT_HELD;
+    }
+    if (block == static_cast<const void*>(values.data())) {
+        return HELD_WHOLE;
+    }
+    for (size_t k = 0; k < values.size(); k++) {
+        if (storageOf(block, values[k]) != NOT_HELD) {
+            return static_cast<long>(k);
+        }
+    }
+    return NOT_HELD;
+}
+
+// Whether block lies in one of arguments (Call::holds).
+template <typename Tuple>
+bool holdsIn(const Tuple& arguments, const void* block, int& argument, long& element) {
+    int position = 0;
+    bool found = false;
+    std::apply(
+        [&](const auto&... value) {
+            auto look = [&](const auto& one) {
+                long where = found ? NOT_HELD : storageOf(block, one);
+                if (where != NOT_HELD) {
+                    found = true;
+                    argument = position;
+                    element = where;
+                }
+                position++;
+            };
+            (look(value), ...);
+        },
+        arguments);
+    return found;
+}
 
 // The driver's whole run: the calls on standard input, their answers on
 // descriptor 3. Returns the exit status.
@@ -90,6 +146,10 @@ class FunctionCall final : public Call {
         return bytes;
     }
 
+    bool holds(const void* block, int& argument, long& element) const override {
+        return holdsIn(current_, block, argument, element);
+    }
+
    private:
     template <size_t... I>
     void putChanged(std::string& bytes, std::index_sequence<I...>) const {
@@ -132,6 +192,10 @@ class EachCall final : public Call {
         std::string bytes;
         compare::values::put(bytes, returned_);
         return bytes;
+    }
+
+    bool holds(const void* block, int& argument, long& element) const override {
+        return holdsIn(current_, block, argument, element);
     }
 
    private:

@@ -22,6 +22,7 @@ set(COMPARE_LEARNER_FILES
     "learner/variant.h|problems/machinery/learner/variant.h"
     "learner/variant_plain.cpp|problems/machinery/learner/variant_plain.cpp"
     "learner/variant_counting.cpp|problems/machinery/learner/variant_counting.cpp"
+    "learner/variant_sanitized.cpp|problems/machinery/learner/variant_sanitized.cpp"
     "compared_values.h|testsupport/compared_values.h"
     "compared_values.cpp|testsupport/compared_values.cpp")
 foreach(problem IN ITEMS knapsack sort search queens cargo huffman multiply matrix segment change

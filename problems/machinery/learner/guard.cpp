@@ -12,6 +12,10 @@
 // fails as it would on such a system. Where the kernel has no seccomp the
 // program runs without the filter: the limits and the tool's killing of the
 // program's process group still hold. This is no sandbox for hostile code.
+// The sanitized build (--sanitize) needs no call more: its runtimes write
+// their reports to a descriptor the tool opened, unsymbolised (no
+// symbolizer process), and their leak check, which would start a tracer,
+// is off.
 
 #include <cerrno>
 #include <cstddef>

@@ -101,4 +101,6 @@ Counts stopCounting() {
     return counts;
 }
 
+void watchMemory(const Call&, long long) {}
+
 }  // namespace compare_driver

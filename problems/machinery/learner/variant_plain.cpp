@@ -12,4 +12,6 @@ Counts stopCounting() {
     return Counts();
 }
 
+void watchMemory(const Call&, long long) {}
+
 }  // namespace compare_driver
