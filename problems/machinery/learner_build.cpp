@@ -199,9 +199,6 @@ std::string absolutePath(const std::string& path) {
     return resolved;
 }
 
-// The objects of one build: the driver's, with the variant of that build
-// ("variant_plain", "variant_counting", "variant_sanitized") and what it
-// alone needs.
 std::vector<std::string> objectsOf(const std::vector<std::string>& all,
                                    const std::string& variant) {
     std::vector<std::string> chosen;

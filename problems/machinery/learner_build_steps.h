@@ -46,8 +46,10 @@ void runSteps(const std::vector<std::unique_ptr<BuildStep>>& steps);
 std::vector<std::string> driverObjects(const std::vector<std::string>& compile,
                                        std::string& folder);
 
-// The objects of one build: the plain one, or the counting one.
-std::vector<std::string> objectsOf(const std::vector<std::string>& all, bool counting);
+// The objects of one build: the driver's, with the variant of that build
+// ("variant_plain", "variant_counting", "variant_sanitized") and what it
+// alone needs.
+std::vector<std::string> objectsOf(const std::vector<std::string>& all, const std::string& variant);
 
 std::vector<Symbol> symbolsOf(const std::string& listing);
 

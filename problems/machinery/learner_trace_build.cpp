@@ -57,7 +57,7 @@ LearnerTraceBuild learnerTraceBuild(const LearnerProgram& program) {
         }
         words = compile;
         words.insert(words.end(), {key + ".main.o", object, key + ".check.o"});
-        std::vector<std::string> objects = learner_build::objectsOf(all, false);
+        std::vector<std::string> objects = learner_build::objectsOf(all, "variant_plain");
         words.insert(words.end(), objects.begin(), objects.end());
         words.push_back("-no-pie");
         steps.clear();
