@@ -2,9 +2,11 @@
 
 #include "machinery/learner_run.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -22,6 +24,7 @@ namespace compare {
 namespace learner_run {
 
 constexpr int RESULT_FD = 3;
+constexpr int CALLS_FD = 4;
 
 void limit(int resource, rlim_t value) {
     rlimit wanted = {value, value};
@@ -35,35 +38,15 @@ void limit(int resource, rlim_t value) {
 // In the child: the limits, the descriptors, then the program.
 [[noreturn]] void execLearner(const LearnerProgram& program, const LearnerCall& call, bool timed,
                               bool counting, int resultFd, int input) {
-    dieWithParent();
-    int devNull = open("/dev/null", O_WRONLY);
-    if (devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0 ||
-        dup2(input, STDIN_FILENO) < 0 || lseek(STDIN_FILENO, 0, SEEK_SET) != 0) {
-        _exit(123);
-    }
-    if (resultFd != RESULT_FD && (dup2(resultFd, RESULT_FD) < 0 || close(resultFd) != 0)) {
-        _exit(123);
-    }
-    limit(RLIMIT_CORE, 0);
-    limit(RLIMIT_FSIZE, rlim_t{1} << 20);
-    limit(RLIMIT_AS, static_cast<rlim_t>(program.memoryMiB) << 20);
-    // The processor time is the watcher's to limit (watch.h): a limit
-    // set here would also stop the process's own clock on some kernels,
-    // and the driver times the calls with it.
-    if (call.stackKiB > 0) {
-        rlimit stack = {};
-        getrlimit(RLIMIT_STACK, &stack);
-        stack.rlim_cur = static_cast<rlim_t>(call.stackKiB) << 10;
-        setrlimit(RLIMIT_STACK, &stack);
-    }
     if (counting) {
-        execl(program.counting.c_str(), program.counting.c_str(), "row", "--functions",
-              program.functions.c_str(), static_cast<char*>(nullptr));
-    } else {
-        execl(program.plain.c_str(), program.plain.c_str(), "row", timed ? "--timed" : nullptr,
-              static_cast<char*>(nullptr));
+        execProgram(program, program.counting, {"row", "--functions", program.functions},
+                    call.stackKiB, {input, resultFd, -1});
     }
-    _exit(127);
+    std::vector<std::string> arguments = {"row"};
+    if (timed) {
+        arguments.emplace_back("--timed");
+    }
+    execProgram(program, program.plain, arguments, call.stackKiB, {input, resultFd, -1});
 }
 
 // What a run that ended without an answer says, in the row's words.
@@ -108,6 +91,64 @@ std::string countedWork(const LearnerProgram& program, const LearnerCall& call, 
 
 }  // namespace learner_run
 
+[[noreturn]] void execProgram(const LearnerProgram& program, const std::string& path,
+                              const std::vector<std::string>& arguments, int stackKiB,
+                              const LearnerDescriptors& descriptors) {
+    using learner_run::limit;
+    dieWithParent();
+    // The hunt ignores SIGPIPE for itself (learner_hunt.cpp), not for the
+    // program.
+    signal(SIGPIPE, SIG_DFL);
+    // Each descriptor first moved above the ones it goes to, so that none
+    // is written over before it has moved; the rest closed.
+    const int given[3] = {descriptors.input, descriptors.results, descriptors.calls};
+    const int wanted[3] = {STDIN_FILENO, learner_run::RESULT_FD, learner_run::CALLS_FD};
+    int moved[3] = {-1, -1, -1};
+    for (int k = 0; k < 3; k++) {
+        if (given[k] >= 0 && (moved[k] = fcntl(given[k], F_DUPFD, 10)) < 0) {
+            _exit(123);
+        }
+        if (given[k] > learner_run::CALLS_FD) {
+            close(given[k]);
+        }
+    }
+    int devNull = open("/dev/null", O_RDWR);
+    if (devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0) {
+        _exit(123);
+    }
+    for (int k = 0; k < 3; k++) {
+        // Standard input is /dev/null where none is given.
+        int from = moved[k] >= 0 ? moved[k] : k == 0 ? devNull : -1;
+        if (from < 0) {
+            close(wanted[k]);
+        } else if (dup2(from, wanted[k]) < 0 || (from == moved[k] && close(from) != 0)) {
+            _exit(123);
+        }
+    }
+    if (devNull > learner_run::CALLS_FD) {
+        close(devNull);
+    }
+    limit(RLIMIT_CORE, 0);
+    limit(RLIMIT_FSIZE, rlim_t{1} << 20);
+    limit(RLIMIT_AS, static_cast<rlim_t>(program.memoryMiB) << 20);
+    // The processor time is the watcher's to limit (watch.h): a limit
+    // set here would also stop the process's own clock on some kernels,
+    // and the driver times the calls with it.
+    if (stackKiB > 0) {
+        rlimit stack = {};
+        getrlimit(RLIMIT_STACK, &stack);
+        stack.rlim_cur = static_cast<rlim_t>(stackKiB) << 10;
+        setrlimit(RLIMIT_STACK, &stack);
+    }
+    std::vector<char*> words = {const_cast<char*>(path.c_str())};
+    for (const std::string& word : arguments) {
+        words.push_back(const_cast<char*>(word.c_str()));
+    }
+    words.push_back(nullptr);
+    execv(path.c_str(), words.data());
+    _exit(127);
+}
+
 Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double limit, bool timed,
                   bool counting) {
     using namespace learner_run;
@@ -116,7 +157,8 @@ Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double
     values::put(bytes, 0);
     values::put(input, bytes + call.arguments);
     int inputFd = anonymousFile();
-    if (inputFd < 0 || !writeAll(inputFd, input.data(), input.size())) {
+    if (inputFd < 0 || !writeAll(inputFd, input.data(), input.size()) ||
+        lseek(inputFd, 0, SEEK_SET) != 0) {
         toolFailure("cannot write a call of your function to a temporary file in " +
                     temporaryFolder());
     }

@@ -17,6 +17,9 @@
 
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "machinery/learner.h"
 #include "machinery/method.h"
 #include "machinery/options.h"
@@ -24,6 +27,22 @@
 #include "machinery/watch.h"
 
 namespace compare {
+
+// The descriptors a learner's program starts with: its standard input, its
+// descriptor 3 for its messages, and its descriptor 4 for a hunt's calls
+// (-1: none; standard input is then /dev/null).
+struct LearnerDescriptors {
+    int input = -1;
+    int results = -1;
+    int calls = -1;
+};
+
+// In a child of the tool: the limits and the descriptors of a learner's
+// program, then the program at path (its plain or counting build) with
+// arguments; stackKiB > 0 sets the stack. Never returns.
+[[noreturn]] void execProgram(const LearnerProgram& program, const std::string& path,
+                              const std::vector<std::string>& arguments, int stackKiB,
+                              const LearnerDescriptors& descriptors);
 
 // Runs program on call; timed: the driver times repeated calls too;
 // counting: the counting build, which counts the calls of the file's

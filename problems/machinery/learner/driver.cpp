@@ -1,6 +1,8 @@
 // The driver's run in a learner's program (driver.h).
 //
 //   PROGRAM row [--timed] [--functions LIST]   one call, for a row of the table
+//   PROGRAM hunt LIMIT [--each]                 a hunt's calls, one after another
+//                                               (learner/driver_hunt.cpp)
 //
 // Standard input holds the call, one string (learner_values.h) made of the
 // comparison floor of the counting build (0: none) and the arguments.
@@ -51,8 +53,9 @@ std::string exceptionType() {
     return name;
 }
 
-// Runs the call; an exception it lets out is reported and ends the program.
-void runReporting(Call& call) {
+}  // namespace
+
+void runReporting(Call& call, void (*before)()) {
     std::string what;
     std::string type;
     try {
@@ -64,9 +67,14 @@ void runReporting(Call& call) {
     } catch (...) {
         type = exceptionType();
     }
+    if (before != nullptr) {
+        before();
+    }
     compare::sendMessage(RESULT_FD, "report", {"exception", type, what});
     _exit(0);
 }
+
+namespace {
 
 void sendOutcome(const std::string& answer, const Counts& counts, double seconds) {
     char text[32];
@@ -89,10 +97,14 @@ void silence() {
     }
 }
 
-[[noreturn]] void fail(const std::string& message) {
+}  // namespace
+
+void fail(const std::string& message) {
     compare::sendMessage(RESULT_FD, "error", {"the learner's program: " + message});
     _exit(120);
 }
+
+namespace {
 
 // The calls on standard input, each one string of the floor and the
 // arguments.
@@ -113,7 +125,8 @@ std::vector<std::string> readCalls() {
     return calls;
 }
 
-// Takes one call's floor and arguments.
+}  // namespace
+
 int takeCall(Call& call, const std::string& bytes) {
     size_t at = 0;
     int floor = 0;
@@ -122,6 +135,8 @@ int takeCall(Call& call, const std::string& bytes) {
     }
     return floor;
 }
+
+namespace {
 
 void row(Call& call, const std::string& bytes, bool timed) {
     int floor = takeCall(call, bytes);
@@ -159,6 +174,9 @@ int serve(int argc, char** argv, Call& call) {
         } else if (strcmp(argv[k], "--functions") == 0 && k + 1 < argc) {
             countFunctionsOf(argv[++k]);
         }
+    }
+    if (mode == "hunt" && argc > 2) {
+        serveHunt(call, strtod(argv[2], nullptr), argc > 3 && strcmp(argv[3], "--each") == 0);
     }
     std::vector<std::string> calls = readCalls();
     if (mode == "row" && calls.size() == 1) {
