@@ -6,8 +6,9 @@ write files and fork; wrong answers of every kind; files that do not
 compile or define no function of the documented signature; the starter
 files; the shipped right and wrong examples of every problem, with the
 smallest instance of each wrong one worked out by hand; the hunt of files
-that keep state from call to call, or crash, throw or loop on a call well
-into their program's run; and the cache of compiled files.
+that keep state from call to call, or crash, throw, loop or take all the
+memory on a call well into their program's run; and the cache of compiled
+files.
 
 Usage: learner_test.py CASE COMPARE_BIN_DIR SOURCE_DIR
 Each case runs in a temporary folder of its own, removed at the end, and
@@ -225,12 +226,14 @@ HUNTS = [
     # Wrong after its program's first call too: those misses are not a run's
     # own, and the greedy's is found all the same.
     ("greedy_after_first.cpp", [], GREEDY_FIND, 1, r"value 1, items 1  differs: the optimum is 2"),
-    # Crashes, throws or loops where the greedy misses, on a call well into a
-    # run: the run ends, and the find is that call's.
+    # Crashes, throws, loops or takes all the memory where the greedy misses,
+    # on a call well into a run: the run ends, and the find is that call's.
     ("greedy_crashes.cpp", [], GREEDY_FIND, 3, r"crashed: SIGSEGV, a bad memory access  -"),
     ("greedy_throws.cpp", [], GREEDY_FIND, 3, r"threw std::runtime_error: the greedy one misses  -"),
     ("greedy_loops.cpp", ["--timeout", "0.5"], GREEDY_FIND, 4,
      r"ran out of time \(0.5 s of processor time; --timeout S gives more\)  -"),
+    ("greedy_hogs.cpp", ["--memory", "128"], GREEDY_FIND, 3,
+     r"ran out of memory \(128 MiB; --memory MiB gives more\)  -"),
     # Wrong on its program's first call only, as every run of its own is: the
     # first instance (capacity 0, an item of weight 1 and value 0) misses,
     # and so does the one step smaller, with no item.
