@@ -75,11 +75,7 @@ char tryCandidate(const HuntSpace& space, size_t k, size_t candidate) {
                                  volatile char* results, const LearnerProgram& program) {
     LearnerCandidates candidates;
     candidates.count = count;
-    candidates.call = [&space, k](size_t c) -> std::shared_ptr<const LearnerCall> {
-        Methods methods = space.methods(c);
-        const Method& method = methods.list[k];
-        return method.notRun.empty() && method.learner ? method.learner->call : nullptr;
-    };
+    candidates.call = [&space](size_t c) { return space.learnerCall(c); };
     candidates.alone = [&space, k](size_t c) { return tryCandidate(space, k, c); };
     candidates.result = [results](size_t c, char result) { results[c] = result; };
     huntLearner(program, candidates, program.timeout);

@@ -30,7 +30,8 @@ namespace compare {
 
 struct LearnerCandidates {
     size_t count = 0;
-    // The call of candidate c; none when the method is not run on it.
+    // The call of candidate c (the learner's function on it, shared by every
+    // learner's method); none: the method is not run on it.
     std::function<std::shared_ptr<const LearnerCall>(size_t c)> call;
     // Candidate c's result (hunt_batch.h) from a run of its own.
     std::function<char(size_t c)> alone;
