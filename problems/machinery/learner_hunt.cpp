@@ -87,9 +87,10 @@ class Run {
     long answered() const {
         return answered_;
     }
-    // The run said which call ended it: the one after its last answer.
-    bool told() const {
-        return told_;
+    // What the run said ended it on the call after its last answer ("time",
+    // "exception"); empty when it said nothing.
+    const std::string& ending() const {
+        return ending_;
     }
 
     void send(const LearnerCall& call) {
@@ -110,7 +111,9 @@ class Run {
                     answeredSince_ = true;
                     return true;
                 }
-                told_ = told_ || (!fields.empty() && fields[0] == "report");
+                if (fields.size() >= 2 && fields[0] == "report") {
+                    ending_ = fields[1];
+                }
             }
             if (!open_) {
                 return false;
@@ -190,7 +193,7 @@ class Run {
     std::string unsent_;  // calls not written yet
     std::string buffer_;  // answers read, not taken yet
     bool open_ = true;
-    bool told_ = false;
+    std::string ending_;
     long answered_ = 0;
     bool answeredSince_ = false;
     clockid_t clock_ = {};
@@ -253,14 +256,15 @@ void huntLearner(const LearnerProgram& program, const LearnerCandidates& candida
         bool first = run->answered() == 0;
         std::string answer;
         char result = MISSED;
-        if (run->next(answer)) {
+        bool answered = run->next(answer);
+        if (answered) {
             if (front.call->judge(answer).agrees) {
                 candidates.result(front.candidate, REACHED);
                 queue.pop_front();
                 sent--;
                 continue;
             }
-        } else if (!run->told() && !run->each()) {
+        } else if (run->ending().empty() && !run->each()) {
             // Which call ended the run is not known (the answers it had not
             // sent are lost with it): those from the first unanswered go to
             // a run that sends each answer before the next call starts.
@@ -268,9 +272,11 @@ void huntLearner(const LearnerProgram& program, const LearnerCandidates& candida
             each = true;
             continue;
         }
-        // A miss on a run's first call is one; on a later call, the run
-        // alone says whether it is.
-        if (!first) {
+        // A wrong answer or a call out of time on a run's first call is a
+        // miss; anything else (a later call; a crash or an exception, which
+        // may come of the memory or the stack that the driver's hunt mode
+        // takes) is one only if the candidate misses in a run of its own.
+        if (!first || (!answered && run->ending() != "time")) {
             result = candidates.alone(front.candidate);
         }
         candidates.result(front.candidate, result);

@@ -8,11 +8,13 @@
 // problem's own judge; each call gets the processor-time limit of a row's.
 // A call that crashes, throws or runs out of time ends that run, and the
 // next calls go to a fresh one. Since the function may keep state from one
-// call to the next (a global memo, a static counter), a miss on any call
-// but a run's first is run again on its own, as a row runs it (alone), and
-// only a miss there is one; else the rest go to a fresh run. Where a crash
-// left unsaid which call it ended on, the calls from the first unanswered
-// go to a fresh run that sends each answer before the next call starts.
+// call to the next (a global memo, a static counter), a miss is run again
+// on its own, as a row runs it (alone), and only a miss there is one (else
+// the rest go to a fresh run); only a wrong answer or a call out of time on
+// a run's first call, which a run of its own repeats, is taken as it is.
+// Where a crash left unsaid which call it ended on, the calls from the
+// first unanswered go to a fresh run that sends each answer before the
+// next call starts.
 //
 // Cost: per candidate, the call's bytes both ways through two pipes (a few
 // system calls for many candidates) and the judge; a fork and an exec per
