@@ -47,8 +47,9 @@ int serve(int argc, char** argv, Call& call);
 
 // A hunt's calls on descriptor 4, one after another, each answered on
 // descriptor 3, until the calls end (learner/driver_hunt.cpp); limit is
-// the processor seconds of one call, each: every answer sent before the
-// next call starts. Ends the program.
+// the processor seconds of one call; with each, every answer is sent
+// before the next call starts, else a few answers at a time. Ends the
+// program.
 [[noreturn]] void serveHunt(Call& call, double limit, bool each);
 
 // The parts of the driver's run that both serve the calls with.
