@@ -174,7 +174,9 @@ class Run {
             }
         }
         if (ready[0].revents != 0) {
-            char bytes[1 << 16];
+            // A few answers a read: each one taken moves the rest of the
+            // buffer up (takeMessage), so the buffer is kept short.
+            char bytes[4096];
             ssize_t got = read(answers_, bytes, sizeof bytes);
             if (got > 0) {
                 buffer_.append(bytes, static_cast<size_t>(got));
