@@ -95,6 +95,13 @@ std::string countedWork(const LearnerProgram& program, const LearnerCall& call, 
                               const std::vector<std::string>& arguments, int stackKiB,
                               const LearnerDescriptors& descriptors) {
     using learner_run::limit;
+    // The program's words made before the limits: nothing is allocated
+    // after them (the address-space limit may leave no room for it).
+    std::vector<char*> words = {const_cast<char*>(path.c_str())};
+    for (const std::string& word : arguments) {
+        words.push_back(const_cast<char*>(word.c_str()));
+    }
+    words.push_back(nullptr);
     dieWithParent();
     // The hunt ignores SIGPIPE for itself (learner_hunt.cpp), not for the
     // program.
@@ -140,11 +147,6 @@ std::string countedWork(const LearnerProgram& program, const LearnerCall& call, 
         stack.rlim_cur = static_cast<rlim_t>(stackKiB) << 10;
         setrlimit(RLIMIT_STACK, &stack);
     }
-    std::vector<char*> words = {const_cast<char*>(path.c_str())};
-    for (const std::string& word : arguments) {
-        words.push_back(const_cast<char*>(word.c_str()));
-    }
-    words.push_back(nullptr);
     execv(path.c_str(), words.data());
     _exit(127);
 }
