@@ -155,7 +155,9 @@ void printLearnerFunction(const LearnerFunction& yours) {
                          "optimisation of the course's programs, its warnings shown, and kept "
                          "by its content in the build tree; its program runs with limits on "
                          "processor time, memory, file size and processes, and what it prints "
-                         "is thrown away. This is no sandbox for hostile code: run only files "
+                         "is thrown away. A hunt calls it on many instances in one run of its "
+                         "program; a miss counts only where a run of its own, one call, misses "
+                         "too. This is no sandbox for hostile code: run only files "
                          "you would run yourself.",
                      76)
             .c_str());

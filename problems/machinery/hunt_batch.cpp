@@ -9,24 +9,24 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/mman.h>
-#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "machinery/child_setup.h"
 #include "machinery/failure.h"
 #include "machinery/files.h"
+#include "machinery/learner.h"
+#include "machinery/learner_hunt.h"
 #include "machinery/method.h"
 #include "machinery/processes.h"
+#include "machinery/profiling_timer.h"
 
 namespace compare {
 
 namespace {
 
-// The method's processor time on one candidate, in ticks of the profiling
-// timer, an eighth of the limit each: the ninth tick since its run began
-// ends the child, after at least eight whole ticks, the limit.
-constexpr int LIMIT_TICKS = 8;
+// The method's processor time on one candidate, counted by the profiling
+// timer (profiling_timer.h).
 volatile sig_atomic_t methodRunning = 0;  // 1 while the method runs
 volatile sig_atomic_t ticksOfRun = 0;     // ticks since its run began
 
@@ -35,24 +35,6 @@ void onProfilingTick(int) {
         signal(SIGPROF, SIG_DFL);
         raise(SIGPROF);
     }
-}
-
-void startProfilingTicks(double limit) {
-    struct sigaction tick = {};
-    tick.sa_handler = onProfilingTick;
-    tick.sa_flags = SA_RESTART;
-    sigemptyset(&tick.sa_mask);
-    sigaction(SIGPROF, &tick, nullptr);
-    double each = limit / LIMIT_TICKS;
-    itimerval timer = {};
-    timer.it_interval.tv_sec = static_cast<time_t>(each);
-    timer.it_interval.tv_usec =
-        static_cast<suseconds_t>((each - static_cast<double>(timer.it_interval.tv_sec)) * 1e6);
-    if (timer.it_interval.tv_sec == 0 && timer.it_interval.tv_usec == 0) {
-        timer.it_interval.tv_usec = 1;
-    }
-    timer.it_value = timer.it_interval;
-    setitimer(ITIMER_PROF, &timer, nullptr);
 }
 
 // What the methods printed is read back whole by each that reads it, from
@@ -86,6 +68,20 @@ char tryCandidate(const HuntSpace& space, size_t k, size_t candidate) {
     return agrees ? REACHED : MISSED;
 }
 
+// In the child: a learner's method k on the candidates, many to a run of
+// its program (learner_hunt.h); a run alone is tryCandidate's, as for the
+// course's methods.
+[[noreturn]] void runLearnerFrom(const HuntSpace& space, size_t k, size_t count,
+                                 volatile char* results, const LearnerProgram& program) {
+    LearnerCandidates candidates;
+    candidates.count = count;
+    candidates.call = [&space](size_t c) { return space.learnerCall(c); };
+    candidates.alone = [&space, k](size_t c) { return tryCandidate(space, k, c); };
+    candidates.result = [results](size_t c, char result) { results[c] = result; };
+    huntLearner(program, candidates, program.timeout);
+    _exit(0);
+}
+
 // In the child: runs method k on the candidates in order, up to its first
 // miss, and puts each one's result in results (shared with the parent). A
 // crash or the profiling timer ends the child on the candidate it was
@@ -99,7 +95,11 @@ char tryCandidate(const HuntSpace& space, size_t k, size_t candidate) {
         dup2(devNull, STDERR_FILENO);
         close(devNull);
     }
-    startProfilingTicks(limit);
+    startProfilingTimer(limit, onProfilingTick);
+    Methods firstMethods = space.methods(0);
+    if (firstMethods.list[k].learner) {
+        runLearnerFrom(space, k, count, results, *firstMethods.list[k].learner->program);
+    }
     for (size_t c = 0; c < count; c++) {
         char result = tryCandidate(space, k, c);
         results[c] = result;

@@ -9,7 +9,8 @@
 // tick of one run ends the child); the candidate it was on counts as a
 // miss. When the budget is spent the child is stopped, and the candidate
 // it was on counts as not tried. What the methods print goes to a scratch
-// file, emptied only once it has grown.
+// file, emptied only once it has grown. A learner's method runs in its own
+// program, many candidates to a run of it, from the child (learner_hunt.h).
 //
 // Cost: a fork per call, and per candidate the reference and one run of
 // the method, with no system call of its own.

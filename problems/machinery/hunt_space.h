@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace compare {
 
+struct LearnerCall;
 struct Methods;
 struct Random;
 struct Tracer;
@@ -36,6 +38,10 @@ class HuntSpace {
     virtual bool readBack(const std::string& text) = 0;
     virtual std::string size(size_t candidate) const = 0;
     virtual Methods methods(size_t candidate) const = 0;
+    // The call of the learner's function on a candidate, which every
+    // learner's method shares, without the course's methods (none when the
+    // problem has no learner's function).
+    virtual std::shared_ptr<const LearnerCall> learnerCall(size_t candidate) const = 0;
 
     // What the enumeration's first levels hold, every one tried (the
     // plan's words; empty when it has none for them).

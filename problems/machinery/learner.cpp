@@ -17,8 +17,8 @@ void addLearners(Methods& methods, const LearnerFunction& function,
         method.how = "your " + function.name + "()";
         method.exact = true;
         method.learner = std::make_shared<LearnerRun>(LearnerRun{program, call});
-        // A run on its own, as the hunt makes it: the program's child,
-        // judged here.
+        // A run on its own: the program's child, judged here (the hunt
+        // checks each miss of its many-call runs so, learner_hunt.h).
         method.run = [program, call]() {
             Ending ending = runLearner(*program, *call, program->timeout, false);
             return learnerOutcome(*program, *call, ending, program->timeout);

@@ -2,6 +2,7 @@
 
 #include "machinery/learner_run.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,26 +25,21 @@ namespace compare {
 namespace learner_run {
 
 constexpr int RESULT_FD = 3;
-constexpr int REPORT_FD = 4;  // the sanitized build's reports
+constexpr int CALLS_FD = 4;
+constexpr int REPORT_FD = 5;  // the sanitized build's reports
 
-// The environment of the sanitized build, and its pointers as exec takes
-// them (made in the parent, so that the child allocates nothing).
-struct Environment {
-    std::vector<std::string> entries;
-    std::vector<char*> pointers;
-};
+}  // namespace learner_run
 
-// The caller's environment, with the sanitizers' options the tool's own,
-// whatever the user set. Each stops at its first fault, with the exit
-// status 86 (UBSan's faults in the learner's code are compiled
+// The sanitizers' options (learner_run.h): each stops at its first fault,
+// with the exit status 86 (UBSan's faults in the learner's code are compiled
 // unrecoverable: halt_on_error=0 lets the driver wake its runtime with one
-// it recovers from); its report goes to REPORT_FD
-// (learner/variant_sanitized.cpp), unsymbolised (learner_sanitizer.h),
-// its stacks unwound by the unwinding tables, not by frame pointers,
-// which the system's libraries do not keep; the program's own handler catches a stack overflow, as
-// in the other builds; leaks are no fault of a row's; the allocator refuses a block larger than the
-// memory limit, and the driver limits the heap.
-void sanitizedEnvironment(long long memoryMiB, Environment& made) {
+// it recovers from); the report unsymbolised (learner_sanitizer.h), its
+// stacks unwound by the unwinding tables, not by frame pointers, which the
+// system's libraries do not keep; the program's own handler catches a stack
+// overflow, as in the other builds; leaks are no fault of a row's; the
+// allocator refuses a block larger than the memory limit, and the driver
+// limits the heap.
+void sanitizedEnvironment(long long memoryMiB, SanitizedEnvironment& made) {
     std::vector<std::string>& environment = made.entries;
     for (char** entry = environ; *entry != nullptr; entry++) {
         std::string text = *entry;
@@ -67,10 +63,7 @@ void sanitizedEnvironment(long long memoryMiB, Environment& made) {
     made.pointers.push_back(nullptr);
 }
 
-// Puts from at descriptor to in the child, whatever descriptors they are.
-bool moveTo(int from, int to) {
-    return from == to || (dup2(from, to) >= 0 && close(from) == 0);
-}
+namespace learner_run {
 
 void limit(int resource, rlim_t value) {
     rlimit wanted = {value, value};
@@ -88,45 +81,20 @@ void limit(int resource, rlim_t value) {
 [[noreturn]] void execLearner(const LearnerProgram& program, const LearnerCall& call, bool timed,
                               bool counting, int resultFd, int input, int reportFd,
                               char* const* environment) {
-    dieWithParent();
-    int devNull = open("/dev/null", O_WRONLY);
-    if (devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0 ||
-        dup2(input, STDIN_FILENO) < 0 || lseek(STDIN_FILENO, 0, SEEK_SET) != 0) {
-        _exit(123);
-    }
-    // Both above descriptor 4 first, so that neither lands on the other.
-    int result = fcntl(resultFd, F_DUPFD, REPORT_FD + 1);
-    int report = reportFd < 0 ? -1 : fcntl(reportFd, F_DUPFD, REPORT_FD + 1);
-    if (result < 0 || (reportFd >= 0 && report < 0) || !moveTo(result, RESULT_FD) ||
-        (report >= 0 && !moveTo(report, REPORT_FD))) {
-        _exit(123);
-    }
-    limit(RLIMIT_CORE, 0);
-    limit(RLIMIT_FSIZE, rlim_t{1} << 20);
-    if (environment == nullptr) {
-        limit(RLIMIT_AS, static_cast<rlim_t>(program.memoryMiB) << 20);
-    }
-    // The processor time is the watcher's to limit (watch.h): a limit
-    // set here would also stop the process's own clock on some kernels,
-    // and the driver times the calls with it.
-    if (call.stackKiB > 0) {
-        rlimit stack = {};
-        getrlimit(RLIMIT_STACK, &stack);
-        stack.rlim_cur = static_cast<rlim_t>(call.stackKiB) << 10;
-        setrlimit(RLIMIT_STACK, &stack);
-    }
     if (counting) {
-        execl(program.counting.c_str(), program.counting.c_str(), "row", "--functions",
-              program.functions.c_str(), static_cast<char*>(nullptr));
-    } else if (environment != nullptr) {
-        std::string heap = std::to_string(program.memoryMiB);
-        execle(program.sanitized.c_str(), program.sanitized.c_str(), "row", "--heap", heap.c_str(),
-               static_cast<char*>(nullptr), environment);
-    } else {
-        execl(program.plain.c_str(), program.plain.c_str(), "row", timed ? "--timed" : nullptr,
-              static_cast<char*>(nullptr));
+        execProgram(program, program.counting, {"row", "--functions", program.functions},
+                    call.stackKiB, {input, resultFd, -1, -1});
     }
-    _exit(127);
+    if (environment != nullptr) {
+        execProgram(program, program.sanitized,
+                    {"row", "--heap", std::to_string(program.memoryMiB)}, call.stackKiB,
+                    {input, resultFd, -1, reportFd}, environment);
+    }
+    std::vector<std::string> arguments = {"row"};
+    if (timed) {
+        arguments.emplace_back("--timed");
+    }
+    execProgram(program, program.plain, arguments, call.stackKiB, {input, resultFd, -1});
 }
 
 // What a run that ended without an answer says, in the row's words.
@@ -181,13 +149,84 @@ std::string countedWork(const LearnerProgram& program, const LearnerCall& call, 
 
 }  // namespace learner_run
 
+[[noreturn]] void execProgram(const LearnerProgram& program, const std::string& path,
+                              const std::vector<std::string>& arguments, int stackKiB,
+                              const LearnerDescriptors& descriptors, char* const* environment) {
+    using learner_run::limit;
+    // The program's words made before the limits: nothing is allocated
+    // after them (the address-space limit may leave no room for it).
+    std::vector<char*> words = {const_cast<char*>(path.c_str())};
+    for (const std::string& word : arguments) {
+        words.push_back(const_cast<char*>(word.c_str()));
+    }
+    words.push_back(nullptr);
+    dieWithParent();
+    // The hunt ignores SIGPIPE for itself (learner_hunt.cpp), not for the
+    // program.
+    signal(SIGPIPE, SIG_DFL);
+    // Each descriptor first moved above the ones it goes to, so that none
+    // is written over before it has moved; the rest closed.
+    constexpr int DESCRIPTORS = 4;
+    const int given[DESCRIPTORS] = {descriptors.input, descriptors.results, descriptors.calls,
+                                    descriptors.report};
+    const int wanted[DESCRIPTORS] = {STDIN_FILENO, learner_run::RESULT_FD, learner_run::CALLS_FD,
+                                     learner_run::REPORT_FD};
+    int moved[DESCRIPTORS] = {-1, -1, -1, -1};
+    for (int k = 0; k < DESCRIPTORS; k++) {
+        if (given[k] >= 0 && (moved[k] = fcntl(given[k], F_DUPFD, 10)) < 0) {
+            _exit(123);
+        }
+        if (given[k] > learner_run::REPORT_FD) {
+            close(given[k]);
+        }
+    }
+    int devNull = open("/dev/null", O_RDWR);
+    if (devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0) {
+        _exit(123);
+    }
+    for (int k = 0; k < DESCRIPTORS; k++) {
+        // Standard input is /dev/null where none is given.
+        int from = moved[k] >= 0 ? moved[k] : k == 0 ? devNull : -1;
+        if (from < 0) {
+            close(wanted[k]);
+        } else if (dup2(from, wanted[k]) < 0 || (from == moved[k] && close(from) != 0)) {
+            _exit(123);
+        }
+    }
+    if (devNull > learner_run::REPORT_FD) {
+        close(devNull);
+    }
+    limit(RLIMIT_CORE, 0);
+    limit(RLIMIT_FSIZE, rlim_t{1} << 20);
+    // The sanitized build (an environment given) reserves its address
+    // space by terabytes: its driver limits its heap instead.
+    if (environment == nullptr) {
+        limit(RLIMIT_AS, static_cast<rlim_t>(program.memoryMiB) << 20);
+    }
+    // The processor time is the watcher's to limit (watch.h): a limit
+    // set here would also stop the process's own clock on some kernels,
+    // and the driver times the calls with it.
+    if (stackKiB > 0) {
+        rlimit stack = {};
+        getrlimit(RLIMIT_STACK, &stack);
+        stack.rlim_cur = static_cast<rlim_t>(stackKiB) << 10;
+        setrlimit(RLIMIT_STACK, &stack);
+    }
+    if (environment != nullptr) {
+        execve(path.c_str(), words.data(), environment);
+    } else {
+        execv(path.c_str(), words.data());
+    }
+    _exit(127);
+}
+
 Ending runLearner(const LearnerProgram& program, const LearnerCall& call, double limit, bool timed,
                   bool counting) {
     using namespace learner_run;
     int inputFd = callInput(call);
     const bool sanitized = !counting && !program.sanitized.empty();
     int reportFd = -1;
-    Environment environment;
+    SanitizedEnvironment environment;
     if (sanitized) {
         reportFd = anonymousFile();
         if (reportFd < 0) {
@@ -227,7 +266,7 @@ int callInput(const LearnerCall& call) {
     values::put(bytes, 0);
     values::put(input, bytes + call.arguments);
     int fd = anonymousFile();
-    if (fd < 0 || !writeAll(fd, input.data(), input.size())) {
+    if (fd < 0 || !writeAll(fd, input.data(), input.size()) || lseek(fd, 0, SEEK_SET) != 0) {
         toolFailure("cannot write a call of your function to a temporary file in " +
                     temporaryFolder());
     }

@@ -14,12 +14,15 @@
 // its standard input; its messages come on descriptor 3. The sanitized
 // build (--sanitize) has no limit of its address space, which its
 // sanitizer reserves by terabytes: its driver limits its heap; its
-// sanitizers' report comes on descriptor 4, read into the row's words by
+// sanitizers' report comes on descriptor 5, read into the row's words by
 // learner_sanitizer.h.
 //
 // Cost: a fork and an exec per run.
 
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "machinery/learner.h"
 #include "machinery/method.h"
@@ -28,6 +31,39 @@
 #include "machinery/watch.h"
 
 namespace compare {
+
+// The descriptors a learner's program starts with: its standard input, its
+// descriptor 3 for its messages, its descriptor 4 for a hunt's calls and
+// its descriptor 5 for the sanitizers' reports (-1: none; standard input
+// is then /dev/null).
+struct LearnerDescriptors {
+    int input = -1;
+    int results = -1;
+    int calls = -1;
+    int report = -1;  // descriptor 5: the sanitized build's reports
+};
+
+// The environment of a sanitized build's run, and its pointers as exec
+// takes them (made in the parent, so that the child allocates nothing).
+struct SanitizedEnvironment {
+    std::vector<std::string> entries;
+    std::vector<char*> pointers;
+};
+
+// The caller's environment, with the sanitizers' options the tool's own,
+// whatever the user set: their reports to descriptor 5
+// (learner/variant_sanitized.cpp), no block larger than memoryMiB.
+void sanitizedEnvironment(long long memoryMiB, SanitizedEnvironment& made);
+
+// In a child of the tool: the limits and the descriptors of a learner's
+// program, then the program at path (its plain, counting or sanitized
+// build) with arguments; stackKiB > 0 sets the stack; environment, for the
+// sanitized build, its environment (no limit of its address space then).
+// Never returns.
+[[noreturn]] void execProgram(const LearnerProgram& program, const std::string& path,
+                              const std::vector<std::string>& arguments, int stackKiB,
+                              const LearnerDescriptors& descriptors,
+                              char* const* environment = nullptr);
 
 // Runs program on call; timed: the driver times repeated calls too;
 // counting: the counting build, which counts the calls of the file's

@@ -37,14 +37,19 @@ bool takeField(const std::string& message, size_t& at, std::string& field) {
 
 }  // namespace
 
-void sendMessage(int fd, const std::string& kind, const std::vector<std::string>& fields) {
+void appendMessage(std::string& out, const std::string& kind,
+                   const std::vector<std::string>& fields) {
     std::string body;
     putField(body, kind);
     for (const std::string& field : fields) {
         putField(body, field);
     }
+    putField(out, body);
+}
+
+void sendMessage(int fd, const std::string& kind, const std::vector<std::string>& fields) {
     std::string message;
-    putField(message, body);
+    appendMessage(message, kind, fields);
     if (!writeAll(fd, message.data(), message.size())) {
         _exit(121);
     }

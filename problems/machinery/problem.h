@@ -134,6 +134,12 @@ class HuntOf final : public HuntSpace {
     Methods methods(size_t candidate) const override {
         return methodsWith(functions_, read_[candidate], learners_);
     }
+    std::shared_ptr<const LearnerCall> learnerCall(size_t candidate) const override {
+        if (!functions_.yours.call) {
+            return nullptr;
+        }
+        return std::make_shared<const LearnerCall>(functions_.yours.call(read_[candidate]));
+    }
 
     std::string covered(int levels) const override {
         return plan_.covered && levels > 0 ? plan_.covered(levels) : "";

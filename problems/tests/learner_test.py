@@ -6,8 +6,10 @@ write files and fork, with and without --sanitize; the sanitizer's faults
 in the row's words; wrong answers of every kind; files that do not
 compile or define no function of the documented signature; the starter
 files; the shipped right and wrong examples of every problem, with the
-smallest instance of each wrong one worked out by hand; and the cache of
-compiled files.
+smallest instance of each wrong one worked out by hand; the hunt of files
+that keep state from call to call, or crash, throw, loop or take all the
+memory on a call well into their program's run; and the cache of compiled
+files.
 
 Usage: learner_test.py CASE COMPARE_BIN_DIR SOURCE_DIR
 Each case runs in a temporary folder of its own, removed at the end, and
@@ -328,6 +330,56 @@ def case_wrong_examples():
             expect(found.read() == expected.read(), "%s: found another instance:\n%s" %
                    (wrong[0], out))
         expect("by the enumeration in order of size" in out, "%s: %s" % (wrong[0], out))
+
+
+# The hunt of a file answers many candidates in one run of its program; a
+# miss must be one that a run of its own gives. Each fixture's hunt and the
+# exit status of its find's table, and the row of its file in that table.
+# The greedy knapsack's smallest miss, by the enumeration's order: the 48
+# instances of 1 item (levels n 1, m 1, 2, 3: 4 + 14 + 30), then the 8 of 2
+# items of m 1, then capacity 2, items (1 1) and (2 2), the 96th of m 2
+# (32 for capacity 0, 32 for 1, and code 1 + 5 x 6 = 31 of capacity 2).
+GREEDY_FIND = ("found after 152 instances (48 of 1 item, 104 of 2 items), by the enumeration in "
+               "order of size (no instance before it in that order misses: the smallest of the "
+               "order)\n", b"2\n1 1\n2 2\n")
+HUNTS = [
+    # Wrong after its program's first call too: those misses are not a run's
+    # own, and the greedy's is found all the same.
+    ("greedy_after_first.cpp", [], GREEDY_FIND, 1, r"value 1, items 1  differs: the optimum is 2"),
+    # Crashes, throws, loops or takes all the memory where the greedy misses,
+    # on a call well into a run: the run ends, and the find is that call's.
+    ("greedy_crashes.cpp", [], GREEDY_FIND, 3, r"crashed: SIGSEGV, a bad memory access  -"),
+    ("greedy_throws.cpp", [], GREEDY_FIND, 3, r"threw std::runtime_error: the greedy one misses  -"),
+    ("greedy_loops.cpp", ["--timeout", "0.5"], GREEDY_FIND, 4,
+     r"ran out of time \(0.5 s of processor time; --timeout S gives more\)  -"),
+    ("greedy_hogs.cpp", ["--memory", "128"], GREEDY_FIND, 3,
+     r"ran out of memory \(128 MiB; --memory MiB gives more\)  -"),
+    # Wrong on its program's first call only, as every run of its own is: the
+    # first instance (capacity 0, an item of weight 1 and value 0) misses,
+    # and so does the one step smaller, with no item.
+    ("greedy_first_call.cpp", [],
+     ("found after 1 instance (1 of 1 item), by the enumeration in order of size, shrunk in 1 "
+      "step: no single shrinking step gives one that still misses\n", b"0\n"), 1,
+     r"value 1  differs: the optimum is 0"),
+]
+
+
+def case_hunt_runs():
+    for name, options, (found, instance), status, row in HUNTS:
+        saved = os.path.join(os.getcwd(), name + ".txt")
+        code, out, err = run([tool("knapsack"), "--hunt", fixture(name), "--no-times", "--save",
+                              saved] + options)
+        head = ("hunt: %s (your knapsack()), an exact method, seed 1\n%s\nthe instance "
+                "(./compare knapsack FILE reads it):\n%s\nsaved in %s\n\n" %
+                (fixture(name), found, instance.decode(), saved))
+        expect(out.startswith(head) and err == "" and code == status,
+               "%s: exit %d, stderr %r, stdout:\n%s" % (name, code, err, out))
+        with open(saved, "rb") as find:
+            expect(find.read() == instance, "%s: saved another instance" % name)
+        expect(re.fullmatch(re.escape(fixture(name)) + "  your knapsack\\(\\)  " + row +
+                            "(  -|  [0-9]+ calls? of %s's functions)" % re.escape(name),
+                            row_of(out, fixture(name))),
+               "%s: row %r" % (name, row_of(out, fixture(name))))
 
 
 def case_cache():

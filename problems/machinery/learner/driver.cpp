@@ -3,6 +3,8 @@
 //   PROGRAM row [--timed] [--functions LIST] [--heap MIB]   one call, for a row of the table
 //   PROGRAM trace                              the same call under the debugger,
 //                                              the learner's printing thrown away
+//   PROGRAM hunt LIMIT [--each] [--heap MIB]   a hunt's calls, one after another
+//                                              (learner/driver_hunt.cpp)
 //
 // Standard input holds the call, one string (learner_values.h) made of the
 // comparison floor of the counting build (0: none) and the arguments.
@@ -54,8 +56,9 @@ std::string exceptionType() {
     return name;
 }
 
-// Runs the call; an exception it lets out is reported and ends the program.
-void runReporting(Call& call) {
+}  // namespace
+
+void runReporting(Call& call, void (*before)()) {
     std::string what;
     std::string type;
     try {
@@ -67,9 +70,14 @@ void runReporting(Call& call) {
     } catch (...) {
         type = exceptionType();
     }
+    if (before != nullptr) {
+        before();
+    }
     compare::sendMessage(RESULT_FD, "report", {"exception", type, what});
     _exit(0);
 }
+
+namespace {
 
 void sendOutcome(const std::string& answer, const Counts& counts, double seconds) {
     char text[32];
@@ -92,10 +100,14 @@ void silence() {
     }
 }
 
-[[noreturn]] void fail(const std::string& message) {
+}  // namespace
+
+void fail(const std::string& message) {
     compare::sendMessage(RESULT_FD, "error", {"the learner's program: " + message});
     _exit(120);
 }
+
+namespace {
 
 // The calls on standard input, each one string of the floor and the
 // arguments.
@@ -116,7 +128,8 @@ std::vector<std::string> readCalls() {
     return calls;
 }
 
-// Takes one call's floor and arguments.
+}  // namespace
+
 int takeCall(Call& call, const std::string& bytes) {
     size_t at = 0;
     int floor = 0;
@@ -125,6 +138,8 @@ int takeCall(Call& call, const std::string& bytes) {
     }
     return floor;
 }
+
+namespace {
 
 void row(Call& call, const std::string& bytes, bool timed) {
     int floor = takeCall(call, bytes);
@@ -156,10 +171,13 @@ int serve(int argc, char** argv, Call& call) {
     compare::catchStackOverflow(RESULT_FD);
     std::string mode = argc > 1 ? argv[1] : "";
     bool timed = false;
+    bool each = false;
     long long heapMiB = 0;
     for (int k = 2; k < argc; k++) {
         if (strcmp(argv[k], "--timed") == 0) {
             timed = true;
+        } else if (strcmp(argv[k], "--each") == 0) {
+            each = true;
         } else if (strcmp(argv[k], "--functions") == 0 && k + 1 < argc) {
             countFunctionsOf(argv[++k]);
         } else if (strcmp(argv[k], "--heap") == 0 && k + 1 < argc) {
@@ -167,6 +185,9 @@ int serve(int argc, char** argv, Call& call) {
         }
     }
     watchMemory(call, heapMiB);
+    if (mode == "hunt" && argc > 2) {
+        serveHunt(call, strtod(argv[2], nullptr), each);
+    }
     std::vector<std::string> calls = readCalls();
     if ((mode == "row" || mode == "trace") && calls.size() == 1) {
         if (mode == "trace") {

@@ -101,6 +101,22 @@ bool holdsIn(const Tuple& arguments, const void* block, int& argument, long& ele
 // descriptor 3. Returns the exit status.
 int serve(int argc, char** argv, Call& call);
 
+// A hunt's calls on descriptor 4, one after another, each answered on
+// descriptor 3, until the calls end (learner/driver_hunt.cpp); limit is
+// the processor seconds of one call; with each, every answer is sent
+// before the next call starts, else a few answers at a time. Ends the
+// program.
+[[noreturn]] void serveHunt(Call& call, double limit, bool each);
+
+// The parts of the driver's run that both serve the calls with.
+// Runs the call; an exception it lets out is reported, after before()
+// when given, and ends the program.
+void runReporting(Call& call, void (*before)() = nullptr);
+// Takes one call's floor and arguments into call; returns the floor.
+int takeCall(Call& call, const std::string& bytes);
+// Tells the tool that the program cannot go on, and ends it.
+[[noreturn]] void fail(const std::string& message);
+
 // Takes each element of values from bytes at at, in order.
 template <typename Tuple>
 bool takeAll(const std::string& bytes, size_t& at, Tuple& values) {

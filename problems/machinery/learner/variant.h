@@ -28,7 +28,7 @@ void countFunctionsOf(const char* list);
 void startCounting(int floor);
 Counts stopCounting();
 
-// The sanitized build: the sanitizers' reports to descriptor 4, the
+// The sanitized build: the sanitizers' reports to descriptor 5, the
 // argument of call a bad access lies in told to the tool, and the heap
 // limited to heapMiB. The other builds: nothing.
 void watchMemory(const Call& call, long long heapMiB);

@@ -2,7 +2,7 @@
 // the learner's file, with AddressSanitizer and UndefinedBehaviorSanitizer.
 // It counts nothing.
 //
-// Method: the sanitizers' runtimes write their reports to descriptor 4,
+// Method: the sanitizers' runtimes write their reports to descriptor 5,
 // which the tool reads when the program has ended. With g++ UBSan has a
 // runtime of its own, which reads its options on its first report and
 // then sends its reports to standard error, closing the descriptor set
@@ -48,7 +48,7 @@ namespace compare_driver {
 namespace {
 
 constexpr int RESULT_FD = 3;
-constexpr long REPORT_FD = 4;
+constexpr long REPORT_FD = 5;
 
 const Call* watched = nullptr;
 long long limitBytes = 0;
