@@ -335,11 +335,13 @@ def case_wrong_examples():
 # The hunt of a file answers many candidates in one run of its program; a
 # miss must be one that a run of its own gives. Each fixture's hunt and the
 # exit status of its find's table, and the row of its file in that table.
-# The greedy knapsack's smallest miss, by the enumeration's order: the 48
-# instances of 1 item (levels n 1, m 1, 2, 3: 4 + 14 + 30), then the 8 of 2
-# items of m 1, then capacity 2, items (1 1) and (2 2), the 96th of m 2
-# (32 for capacity 0, 32 for 1, and code 1 + 5 x 6 = 31 of capacity 2).
-GREEDY_FIND = ("found after 152 instances (48 of 1 item, 104 of 2 items), by the enumeration in "
+# The greedy knapsack's smallest miss, by the enumeration's order (the
+# capacity, weights and values from 0 to m, the largest m; all 0 with m 1):
+# the 64 instances of 1 item (levels n 1, m 1, 2, 3: 8 + 19 + 37), then the
+# 32 of 2 items of m 1, then capacity 2, items (1 1) and (2 2), the 207th of
+# m 2 (81 - 16 = 65 for capacity 0, 65 for 1, and code 4 + 8 x 9 = 76, the
+# 77th, of capacity 2).
+GREEDY_FIND = ("found after 303 instances (64 of 1 item, 239 of 2 items), by the enumeration in "
                "order of size (no instance before it in that order misses: the smallest of the "
                "order)\n", b"2\n1 1\n2 2\n")
 HUNTS = [
@@ -355,7 +357,7 @@ HUNTS = [
     ("greedy_hogs.cpp", ["--memory", "128"], GREEDY_FIND, 3,
      r"ran out of memory \(128 MiB; --memory MiB gives more\)  -"),
     # Wrong on its program's first call only, as every run of its own is: the
-    # first instance (capacity 0, an item of weight 1 and value 0) misses,
+    # first instance (capacity 0, an item of weight 0 and value 0) misses,
     # and so does the one step smaller, with no item.
     ("greedy_first_call.cpp", [],
      ("found after 1 instance (1 of 1 item), by the enumeration in order of size, shrunk in 1 "
