@@ -30,7 +30,7 @@ int knapsack(const std::vector<int>& weights, const std::vector<int>& values, in
         for (volatile long sum = 0;; sum = sum + 1) {
         }
 #else
-        std::vector<std::vector<char>> taken;
+        std::vector<std::vector<char> > taken;
         for (;;) {
             taken.emplace_back(1 << 20, '1');
         }
