@@ -269,7 +269,10 @@ class Entry(gdb.Breakpoint):
         open_calls.append((at, calls))
         fields = ["call", str(calls), str(parent), str(len(open_calls)), self.name]
         for symbol in self.block:
-            if symbol.is_argument and symbol.name not in ("this", "__closure"):
+            # Not the object, the lambda's captures, nor the compiler's own
+            # arguments of a constructor or destructor (__in_chrg, __vtt_parm).
+            if symbol.is_argument and symbol.name not in ("this", "__closure", "__in_chrg",
+                                                          "__vtt_parm"):
                 fields.append(symbol.name + "=" + safely_shown(symbol.value(frame)))
         return write(fields)
 

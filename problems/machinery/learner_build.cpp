@@ -235,10 +235,35 @@ std::string unsuffixed(const std::string& name) {
     return name.substr(0, name.find('.'));
 }
 
+// Whether a mangled name is of the library's namespaces (std, with its
+// abbreviations St, Sa, Sb, Ss, Si, So and Sd, and __gnu_cxx): a template
+// of the library instantiated with a type of the learner's file (a lambda
+// given to std::sort) is a local function of its object, but its code is
+// the library's, which neither the work figure nor the trace counts. A
+// local name (Z) is read by the function it is local to.
+bool libraryName(const std::string& mangled) {
+    if (mangled.rfind("_Z", 0) != 0) {
+        return false;
+    }
+    size_t at = 2;
+    while (at < mangled.size() && mangled[at] == 'Z') {
+        at++;
+    }
+    if (at < mangled.size() && mangled[at] == 'N') {
+        at++;
+        while (at < mangled.size() && std::strchr("rVKRO", mangled[at]) != nullptr) {
+            at++;
+        }
+    }
+    std::string rest = mangled.substr(at);
+    return (rest.size() >= 2 && rest[0] == 'S' && std::strchr("tabsiod", rest[1]) != nullptr) ||
+           rest.rfind("9__gnu_cxx", 0) == 0;
+}
+
 std::vector<Symbol> definedFunctions(const std::string& object, const std::string& program) {
     std::vector<std::string> names;
     for (const Symbol& symbol : symbolsOf(object)) {
-        if (symbol.type == 'T' || symbol.type == 't') {
+        if ((symbol.type == 'T' || symbol.type == 't') && !libraryName(symbol.name)) {
             names.push_back(unsuffixed(symbol.name));
         }
     }
@@ -406,7 +431,12 @@ LearnerPrograms buildLearners(const LearnerFunction& function, const LearnerOpti
     std::vector<std::string> objects = objectsOf(all, "variant_plain");
     const std::string& folder = cacheFolder();
     removeStale(folder);
-    std::string base = joined(compile) + joined(objects) + function.driverMain + function.pointer;
+    // The lists of functions a build keeps are part of what a key stands
+    // for: LISTS changes when what they hold changes, so that an older
+    // cache's lists are not read as this one's.
+    constexpr const char* LISTS = "functions of the file, not the library's templates\n";
+    std::string base =
+        LISTS + joined(compile) + joined(objects) + function.driverMain + function.pointer;
     std::vector<Entry> entries;
     for (const std::string& file : options.files) {
         std::string text;

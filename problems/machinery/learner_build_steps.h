@@ -56,8 +56,9 @@ std::vector<Symbol> symbolsOf(const std::string& listing);
 // The functions a learner's object defines in its code, as the program
 // holds them, from nm's listings of both: its T and t symbols, not the
 // inline functions and templates it instantiates, which are the library's
-// as often as its own), by their names without the suffixes of the parts
-// the optimiser splits off or specialises.
+// as often as its own, nor the library's templates it instantiates with a
+// type of its own, by their names without the suffixes of the parts the
+// optimiser splits off or specialises.
 std::vector<Symbol> definedFunctions(const std::string& object, const std::string& program);
 
 }  // namespace learner_build

@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 import learner_test  # noqa: E402
-from learner_test import CASE, fixture, run, tool  # noqa: E402
+from learner_test import CASE, YOURS, fixture, run, tool  # noqa: E402
 from processes import expect  # noqa: E402
 
 # Capacity 6; items (weight 3, value 5), (3, 5) and (4, 7): the first two,
@@ -174,6 +174,23 @@ def case_endings():
             # Every call is one open call deeper: the depth is the calls'.
             expect(found.group("depth") == found.group("steps") and int(found.group("depth")) > 10,
                    "%s: depth %s of %s calls" % (name, found.group("depth"), found.group("steps")))
+
+
+def case_library_templates():
+    # Files that give a lambda of their own to the library's templates
+    # (std::sort's helpers, instantiated with it, are local functions of the
+    # file's object): the library's code is neither counted nor traced, so
+    # the trace agrees with the work figure whatever the compiler inlined,
+    # and a constructor's or destructor's arguments are the file's own.
+    for problem, name in [("activity", "activity-right.cpp"), ("huffman", "huffman-right.cpp")]:
+        code, out, err = run([tool(problem), "--example", "--no-times", "--with",
+                              os.path.join(YOURS, name), "--trace", name])
+        calls = [line.strip() for line in out.split("trace of ", 1)[-1].splitlines()[1:]
+                 if "(" in line]
+        expect(code == 0 and err == "" and "does not match" not in out and calls,
+               "%s: status %d, %s\n%s" % (name, code, err, out[-800:]))
+        expect(not any(call.startswith(("std::", "__gnu_cxx::")) or "__in_chrg" in call
+                       for call in calls), "%s: calls not the file's own:\n%s" % (name, out))
 
 
 if __name__ == "__main__":
