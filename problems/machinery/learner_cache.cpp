@@ -107,6 +107,16 @@ std::string temporaryBeside(const std::string& path) {
 }
 
 bool publish(const std::string& temporary, const std::string& path) {
+    // A hard link puts the file in place only where none is. An entry is
+    // named by what it is made from, so one that another run published
+    // first is the same, and it stays: a program started from it must not
+    // have its file replaced under it (its sanitizers, reading the
+    // program's mappings as they start, would find it "(deleted)"). Where
+    // the folder takes no hard links, a rename.
+    if (link(temporary.c_str(), path.c_str()) == 0 || errno == EEXIST) {
+        unlink(temporary.c_str());
+        return true;
+    }
     if (rename(temporary.c_str(), path.c_str()) == 0) {
         return true;
     }

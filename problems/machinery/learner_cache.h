@@ -35,7 +35,9 @@ bool makeFolder(const std::string& path);
 // A temporary name beside path, for this process.
 std::string temporaryBeside(const std::string& path);
 
-// Renames temporary to path; false (the temporary removed) when it fails.
+// Puts temporary at path, unless a file is there already (the same entry,
+// published first by another run, which stays); false (the temporary
+// removed) when it fails.
 bool publish(const std::string& temporary, const std::string& path);
 
 // Removes the temporary names in folder left by processes that ended.

@@ -74,7 +74,15 @@ std::vector<std::string> frameOffsets(const std::vector<std::string>& lines, siz
                 open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
             size_t plus = inside.rfind("+0x");
             if (plus != std::string::npos) {
-                if (baseName(inside.substr(0, plus)) == baseName(module)) {
+                // A program whose file was replaced as it started is named
+                // so in the system's list of its mappings.
+                std::string name = inside.substr(0, plus);
+                const std::string deleted = " (deleted)";
+                if (name.size() > deleted.size() &&
+                    name.compare(name.size() - deleted.size(), deleted.size(), deleted) == 0) {
+                    name.resize(name.size() - deleted.size());
+                }
+                if (baseName(name) == baseName(module)) {
                     offsets.push_back(inside.substr(plus + 1));
                 }
                 break;
