@@ -41,13 +41,18 @@ inline std::vector<int> randomInts(unsigned seed, int count, int low, int high) 
 }
 
 // Runs program with arguments as a process of its own, its standard input
-// from /dev/null and its standard output kept in *out (or sent to /dev/null
-// when out is null), and waits for it; returns its exit status, -1 where it
-// could not be run or was ended by a signal.
+// from the file input (from /dev/null when input is empty), its standard
+// output kept in *out (or sent to /dev/null when out is null) and, when
+// messages is not null, what it writes to its descriptor 3 kept in
+// *messages, and waits for it; returns its exit status, -1 where it could
+// not be run or was ended by a signal.
 inline int runProcess(const std::string& program, const std::vector<std::string>& arguments,
-                      std::string* out) {
+                      std::string* out, const std::string& input = "",
+                      std::string* messages = nullptr) {
     int pipeEnds[2] = {-1, -1};
-    if (out != nullptr && pipe(pipeEnds) != 0) {
+    int messageEnds[2] = {-1, -1};
+    if ((out != nullptr && pipe(pipeEnds) != 0) ||
+        (messages != nullptr && pipe(messageEnds) != 0)) {
         return -1;
     }
     pid_t child = fork();
@@ -56,8 +61,12 @@ inline int runProcess(const std::string& program, const std::vector<std::string>
     }
     if (child == 0) {
         int devNull = open("/dev/null", O_RDWR);
-        dup2(devNull, STDIN_FILENO);
-        dup2(out != nullptr ? pipeEnds[1] : devNull, STDOUT_FILENO);
+        int in = input.empty() ? devNull : open(input.c_str(), O_RDONLY);
+        if (in < 0 || dup2(in, STDIN_FILENO) < 0 ||
+            dup2(out != nullptr ? pipeEnds[1] : devNull, STDOUT_FILENO) < 0 ||
+            (messages != nullptr && dup2(messageEnds[1], 3) < 0)) {
+            _exit(127);
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
         for (const std::string& argument : arguments) {
@@ -67,15 +76,24 @@ inline int runProcess(const std::string& program, const std::vector<std::string>
         execv(program.c_str(), argv.data());
         _exit(127);
     }
-    if (out != nullptr) {
-        close(pipeEnds[1]);
-        out->clear();
+    // Standard output is read to its end first: the messages are a few
+    // hundred bytes, far below a pipe's buffer, so they cannot block the
+    // program meanwhile.
+    auto readAll = [](int ends[2], std::string& text) {
+        close(ends[1]);
+        text.clear();
         char buffer[65536];
         ssize_t got = 0;
-        while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
-            out->append(buffer, static_cast<size_t>(got));
+        while ((got = read(ends[0], buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<size_t>(got));
         }
-        close(pipeEnds[0]);
+        close(ends[0]);
+    };
+    if (out != nullptr) {
+        readAll(pipeEnds, *out);
+    }
+    if (messages != nullptr) {
+        readAll(messageEnds, *messages);
     }
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {

@@ -23,12 +23,11 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
 #include "machinery/messages.h"
 
 namespace {
@@ -36,61 +35,12 @@ namespace {
 const std::string TOOLS = COMPARE_BIN;
 const std::string INSTANCES = COMPARE_INSTANCES;
 
-// The standard output of program with arguments, standard input from
-// input, and what it wrote to descriptor 3 in *messages; false when it
-// could not be run or did not exit with status 0 or 1.
+// Runs the tool: true when it exited with status 0 or 1 (a method that
+// missed).
 bool runTool(const std::string& program, const std::vector<std::string>& arguments,
              const std::string& input, std::string& out, std::string* messages) {
-    int outPipe[2] = {-1, -1};
-    int messagePipe[2] = {-1, -1};
-    if (pipe(outPipe) != 0 || pipe(messagePipe) != 0) {
-        return false;
-    }
-    pid_t child = fork();
-    if (child < 0) {
-        return false;
-    }
-    if (child == 0) {
-        int in = open(input.c_str(), O_RDONLY);
-        int devNull = open("/dev/null", O_WRONLY);
-        if (in < 0 || devNull < 0 || dup2(in, STDIN_FILENO) < 0 ||
-            dup2(outPipe[1], STDOUT_FILENO) < 0 || dup2(devNull, STDERR_FILENO) < 0 ||
-            dup2(messagePipe[1], 3) < 0) {
-            _exit(127);
-        }
-        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    close(outPipe[1]);
-    close(messagePipe[1]);
-    out.clear();
-    std::string sent;
-    // The two pipes are read in turn until both end: the tool writes a
-    // message of a few hundred bytes at most, far below a pipe's buffer,
-    // so reading standard output first cannot leave it blocked.
-    char buffer[65536];
-    ssize_t got = 0;
-    while ((got = read(outPipe[0], buffer, sizeof buffer)) > 0) {
-        out.append(buffer, static_cast<size_t>(got));
-    }
-    while ((got = read(messagePipe[0], buffer, sizeof buffer)) > 0) {
-        sent.append(buffer, static_cast<size_t>(got));
-    }
-    close(outPipe[0]);
-    close(messagePipe[0]);
-    if (messages != nullptr) {
-        *messages = sent;
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return false;
-    }
-    return WEXITSTATUS(status) <= 1;
+    int status = benchsupport::runProcess(program, arguments, &out, input, messages);
+    return status == 0 || status == 1;
 }
 
 // The text of "key": "..." in the JSON row of method number index (from 0)

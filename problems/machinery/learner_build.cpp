@@ -23,6 +23,7 @@
 #include "machinery/learner_cache.h"
 #include "machinery/learner_files.h"
 #include "machinery/status.h"
+#include "machinery/words.h"
 
 namespace compare {
 
@@ -31,14 +32,10 @@ namespace learner_build {
 // The words of flags, split at its spaces.
 std::vector<std::string> wordsOf(const std::string& flags) {
     std::vector<std::string> words;
-    size_t at = 0;
-    while (at < flags.size()) {
-        size_t end = flags.find(' ', at);
-        end = end == std::string::npos ? flags.size() : end;
-        if (end > at) {
-            words.push_back(flags.substr(at, end - at));
+    for (std::string& word : piecesOf(flags, ' ')) {
+        if (!word.empty()) {
+            words.push_back(std::move(word));
         }
-        at = end + 1;
     }
     return words;
 }
@@ -215,12 +212,7 @@ std::vector<std::string> objectsOf(const std::vector<std::string>& all,
 
 std::vector<Symbol> symbolsOf(const std::string& listing) {
     std::vector<Symbol> symbols;
-    size_t at = 0;
-    while (at < listing.size()) {
-        size_t end = listing.find('\n', at);
-        end = end == std::string::npos ? listing.size() : end;
-        std::string line = listing.substr(at, end - at);
-        at = end + 1;
+    for (const std::string& line : piecesOf(listing, '\n')) {
         size_t space = line.find(' ');
         if (space != std::string::npos && space + 3 < line.size() && line[space + 2] == ' ') {
             symbols.push_back({line.substr(0, space), line[space + 1], line.substr(space + 3)});

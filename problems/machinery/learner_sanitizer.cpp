@@ -8,22 +8,11 @@
 #include <vector>
 
 #include "machinery/commands.h"
+#include "machinery/words.h"
 
 namespace compare {
 
 namespace learner_sanitizer {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        end = end == std::string::npos ? text.size() : end;
-        lines.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return lines;
-}
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -108,7 +97,7 @@ std::string innermostLine(const LearnerProgram& program, const std::vector<std::
     }
     // "0x...: FILE:LINE", then " (inlined by) FILE:LINE" for each call it
     // is inlined into; a line may end in " (discriminator N)".
-    for (std::string line : linesOf(lookup.output)) {
+    for (std::string line : piecesOf(lookup.output, '\n')) {
         const std::string inlined = " (inlined by) ";
         if (startsWith(line, inlined)) {
             line = line.substr(inlined.size());
@@ -308,7 +297,7 @@ std::string addressReport(const LearnerProgram& program, const std::vector<std::
 std::string sanitizerText(const LearnerProgram& program, const std::string& report,
                           const std::vector<std::string>& argument, const std::string& memory) {
     using namespace learner_sanitizer;
-    std::vector<std::string> lines = linesOf(report);
+    std::vector<std::string> lines = piecesOf(report, '\n');
     for (size_t k = 0; k < lines.size(); k++) {
         if (contains(lines[k], "ERROR: AddressSanitizer: ")) {
             return addressReport(program, lines, k, argument, memory);

@@ -97,4 +97,16 @@ std::string decimal(double value) {
     return out == "-0" ? "0" : out;
 }
 
+std::vector<std::string> piecesOf(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(separator, at);
+        end = end == std::string::npos ? text.size() : end;
+        pieces.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return pieces;
+}
+
 }  // namespace compare

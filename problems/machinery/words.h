@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace compare {
 
@@ -38,5 +39,9 @@ std::string signalName(int signal);
 
 // A fraction for a line: at most two decimals, without trailing zeros.
 std::string decimal(double value);
+
+// The pieces of text between its separators, empty ones too ("a\n\nb\n":
+// "a", "", "b"; a separator at the end starts no piece).
+std::vector<std::string> piecesOf(const std::string& text, char separator);
 
 }  // namespace compare
