@@ -7,12 +7,18 @@
 // the yardstick's, and their ratio (yardstick against hunt: how many times
 // the hunt's own way of running a method costs).
 //
-// Method: both run as real processes, and each one's processor time is
+// Where bench/run has built the hunt's tools as they were before the hunt
+// was made faster (COMPARE_HUNT_BEFORE, the folder of those tools), the same
+// hunt of theirs runs too, right before today's, and the counters give its
+// candidates a second and the speedup, today's against it.
+//
+// Method: each runs as a real process, and each one's processor time is
 // what it and its children used (getrusage of the reaped children, taken
 // before and after), so that the time the hunt's children take is counted
 // and the machine's other load is not. The yardstick runs as many
 // candidates as the hunt tried, right after it.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,13 +57,25 @@ long triedIn(const std::string& report) {
 void hunt(benchmark::State& state, const std::string& problem, const std::string& method) {
     const std::string tool = std::string(COMPARE_BIN) + "/compare_" + problem;
     const std::string yardstick = std::string(BENCH_BIN) + "/compare_hunt_yardstick_" + problem;
+    const char* beforeFolder = std::getenv("COMPARE_HUNT_BEFORE");
+    const std::vector<std::string> arguments = {"--hunt", method, "--budget", "2", "--no-times"};
     double huntRate = 0;
     double yardstickRate = 0;
+    double beforeRate = 0;
     for (auto _ : state) {
         std::string report;
         int status = 0;
-        double huntSeconds = processorSecondsOf(
-            tool, {"--hunt", method, "--budget", "2", "--no-times"}, &report, status);
+        if (beforeFolder != nullptr && *beforeFolder != 0) {
+            double beforeSeconds = processorSecondsOf(
+                std::string(beforeFolder) + "/compare_" + problem, arguments, &report, status);
+            long tried = triedIn(report);
+            if (status != 0 || tried <= 0) {
+                state.SkipWithError(("the hunt before, of " + method + ", failed").c_str());
+                return;
+            }
+            beforeRate = static_cast<double>(tried) / beforeSeconds;
+        }
+        double huntSeconds = processorSecondsOf(tool, arguments, &report, status);
         long tried = triedIn(report);
         if (status != 0 || tried <= 0) {
             state.SkipWithError(
@@ -77,6 +95,10 @@ void hunt(benchmark::State& state, const std::string& problem, const std::string
     state.counters["hunt_per_second"] = huntRate;
     state.counters["yardstick_per_second"] = yardstickRate;
     state.counters["ratio"] = yardstickRate / huntRate;
+    if (beforeRate > 0) {
+        state.counters["before_per_second"] = beforeRate;
+        state.counters["speedup"] = huntRate / beforeRate;
+    }
 }
 
 void registerHunts() {
