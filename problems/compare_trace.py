@@ -6,7 +6,9 @@
 # into the lines of the trace; nothing here knows a method.
 #
 # Input, on descriptor 4, one request a line, fields separated by tabs:
-#   limit   N                          records to write before stopping
+#   limit   N                          records to write before stopping (one
+#                                      read partly in the calling frame counts
+#                                      two: it saves the caller's stop)
 #   onward                             at the limit, go on to the program's end or
 #                                      crash, reading only the depths (a method
 #                                      known to crash: where and how deep it does)
@@ -34,6 +36,11 @@
 # 2nd, 4th, 8th ... such read (by its chain of saved frame pointers, and
 # unwound by the debugger where that finds another depth), so the check
 # costs a constant per record.
+# "caller:NAME" reads the plain variable NAME in the calling frame, and
+# "caller:$depth" the open calls of the calling function, its call that
+# the stopped one is in counted as seen there (its function's probes must
+# read its depth): a call that only calls the stopped function (a base
+# case) need not stop itself.
 #
 # Output, on descriptor 5, one record a line: EVENT, then the value of each
 # EXPRESSION, separated by tabs; "$cut" where the record limit was reached
@@ -215,14 +222,14 @@ class Depths:
         if not self.open or self.open[-1] != at:
             self.open.append(at)
 
-    def read(self, event, framed):
+    def read(self, event, framed, stopped_in=True):
         """The open calls, checked against the stack at the 1st, 2nd, 4th,
         8th ... read: by the chain of saved frame pointers where the probe's
         frame pointer is its frame's, and by the debugger's unwinding of the
         stack (slower) where that finds another depth."""
         self.reads += 1
         if self.reads & (self.reads - 1) == 0 and \
-                (not framed or self.walked_depth() != len(self.open)):
+                (not framed or self.walked_depth(stopped_in) != len(self.open)):
             unwound = unwound_depth(self.function)
             if unwound != len(self.open):
                 raise ProbeError("the depth at " + event + " is " + str(unwound) +
@@ -231,11 +238,11 @@ class Depths:
                                  " recursed before any of its probes stopped it")
         return len(self.open)
 
-    def walked_depth(self):
+    def walked_depth(self, stopped_in):
         """The calls of the function on the stack, by the chain of saved
-        frame pointers from the stopped frame (one of the function's): each
-        frame's return address is in its caller's code."""
-        count = 1
+        frame pointers from the stopped frame (one of the function's where
+        stopped_in): each frame's return address is in its caller's code."""
+        count = 1 if stopped_in else 0
         pointer = frame_pointer()
         for _ in range(WALKED_FRAMES):
             try:
@@ -327,6 +334,8 @@ class Probe(gdb.Breakpoint):
         self.framed = framed
         self.plan = None
         self.hits = 0
+        self.reads_caller = any(expression.startswith(CALLER) for expression in expressions)
+        self.caller_depths = None  # the calling function's open calls, for caller:$depth
         self.check(line)
 
     def check(self, line):
@@ -341,8 +350,8 @@ class Probe(gdb.Breakpoint):
                                  "stop at line " + str(place.source[1]))
             block = gdb.block_for_pc(place.address)
             for expression in self.expressions:
-                if expression == "$depth":
-                    continue
+                if expression == "$depth" or expression.startswith(CALLER):
+                    continue  # the calling function is known once the program runs
                 for name in plain_names(expression.split("@")[0]):
                     if gdb.lookup_symbol(name, block)[0] is None:
                         raise ProbeError("the probe " + self.event + " of " + self.function +
@@ -357,6 +366,10 @@ class Probe(gdb.Breakpoint):
             # Gone on past the limit: the depths alone, for a crash's.
             if self.depth is not None:
                 self.depth.saw(self.base(), self.entry)
+            if self.caller_depths is not None:
+                caller = gdb.selected_frame().older()
+                if caller is not None:
+                    self.caller_depths.saw(frame_base(caller), False)
             return False
         self.hits += 1
         try:
@@ -374,8 +387,13 @@ class Probe(gdb.Breakpoint):
         except (gdb.error, ValueError) as error:
             failure = "cannot read  at " + self.event + ": " + str(error)
             return True
+        except Exception as error:  # a fault of the script's own: the trace fails, and says so
+            failure = "the trace script failed at " + self.event + ": " + repr(error)
+            return True
         records.write("\t".join(fields) + "\n")
-        written += 1
+        # A record read partly in the calling frame stands for the two the
+        # caller's stop and its own would make, toward the limit.
+        written += 2 if self.reads_caller else 1
         if written >= limit and onward:
             records.write("$cut\n")
             return False
@@ -394,11 +412,40 @@ class Probe(gdb.Breakpoint):
         plan = self.plan
         if self.depth is not None:
             self.depth.saw(pointer + plan.base, self.entry)
+        if self.caller_depths is not None:
+            self.caller_depths.saw(caller_pointer(pointer) + plan.caller_base, False)
         values = plan.values(pointer)
         if values is None:
             return self.read_in_frame(saw=False)
-        return [self.event] + [str(self.depth.read(self.event, self.framed)) if value is None else value
-                               for value in values]
+        return [self.event] + [self.depth_read(value) for value in values]
+
+    def depth_read(self, value):
+        """The text of a planned value, or the depth it stands for."""
+        if value is None:
+            return str(self.depth.read(self.event, self.framed))
+        if value is CALLER_DEPTH:
+            return str(self.caller_depths.read(self.event, self.framed, False))
+        return value
+
+    def calling(self, frame, saw):
+        """The calling frame, whose call is seen as open where its depth is
+        read (saw)."""
+        caller = frame.older()
+        if caller is None:
+            raise ProbeError("the probe " + self.event + " of " + self.function +
+                             " reads in the calling frame, and " + self.function +
+                             " has none")
+        if CALLER + "$depth" in self.expressions:
+            function = caller.function()
+            counted = depths.get(function.name) if function is not None else None
+            if counted is None or (self.caller_depths is not None and
+                                   counted is not self.caller_depths):
+                raise ProbeError("the probe " + self.event + " of " + self.function +
+                                 " reads the depth of its caller, whose probes read no depth")
+            self.caller_depths = counted
+            if saw:
+                counted.saw(frame_base(caller), False)
+        return caller
 
     def read_in_frame(self, saw=True):
         """The record read in the stopped frame, a value of the debugger's
@@ -407,11 +454,16 @@ class Probe(gdb.Breakpoint):
         frame = gdb.selected_frame()
         if saw and self.depth is not None:
             self.depth.saw(frame_base(frame), self.entry)
+        caller = self.calling(frame, saw) if self.reads_caller else None
         fields = [self.event]
         for expression in self.expressions:
             try:
                 if expression == "$depth":
                     fields.append(str(self.depth.read(self.event, self.framed)))
+                elif expression == CALLER + "$depth":
+                    fields.append(str(self.caller_depths.read(self.event, self.framed, False)))
+                elif expression.startswith(CALLER):
+                    fields.append(text_of(caller.read_var(expression[len(CALLER):])))
                 elif expression.isidentifier():
                     # A plain variable: read from the frame, without parsing.
                     fields.append(text_of(frame.read_var(expression)))
@@ -428,13 +480,13 @@ class Probe(gdb.Breakpoint):
         debugger's; a plan found at another place in the frame later, or
         giving other values, is an error once a stop has used it."""
         made = Plan.of(self, frame)
-        same = made is not None and (self.plan is None or (made.places, made.base) ==
-                                     (self.plan.places, self.plan.base))
+        same = made is not None and (self.plan is None or made.key() == self.plan.key())
         if same:
-            depth = None if self.depth is None else str(len(self.depth.open))
+            depths_read = {None: self.depth, CALLER_DEPTH: self.caller_depths}
             values = made.values(frame_pointer())
-            same = values is not None and \
-                [self.event] + [depth if value is None else value for value in values] == fields
+            same = values is not None and fields == [self.event] + [
+                str(len(depths_read[value].open)) if value is None or value is CALLER_DEPTH
+                else value for value in values]
         if same:
             self.plan = self.plan or made
         elif self.plan is not None and self.hits > 2:
@@ -472,10 +524,22 @@ def frame_base(frame):
     return int(frame.read_register("fp"))
 
 
+def caller_pointer(pointer):
+    """The calling frame's frame pointer, saved where the stopped frame's
+    points."""
+    return struct.unpack("<Q", memory(pointer, FRAME_WORD))[0]
+
+
 def frame_pointer():
     """The stopped frame's frame pointer, from the register itself (cheap:
     no frame of the debugger's is made for it)."""
     return int(gdb.parse_and_eval("$rbp"))
+
+
+# A read in the calling frame ("caller:NAME"), and a plan's stand-in for the
+# calling function's depth (caller:$depth).
+CALLER = "caller:"
+CALLER_DEPTH = object()
 
 
 class Unplanned(Exception):
@@ -553,10 +617,12 @@ PLANNED_ELEMENTS = 1 << 20  # the most bytes of the elements *P@N read by a plan
 
 class Variable:
     """A plain variable of a plan: its place (in the frame, from the frame
-    pointer, or at a static address), its size and type."""
+    pointer; in the calling frame, from its frame pointer; or at a static
+    address), its size and type."""
 
-    def __init__(self, in_frame, at, kind):
+    def __init__(self, in_frame, at, kind, in_caller=False):
         self.in_frame = in_frame
+        self.in_caller = in_caller
         self.at = at
         self.kind = kind.strip_typedefs()
         self.size = kind.sizeof
@@ -565,12 +631,14 @@ class Variable:
         self.form = None if self.kind.code == gdb.TYPE_CODE_FLT else form
 
     def address(self, pointer):
+        if self.in_caller:
+            return caller_pointer(pointer) + self.at
         return pointer + self.at if self.in_frame else self.at
 
     def bytes_of(self, pointer, frame, low):
         if self.in_frame:
             return frame, self.at - low
-        return memory(self.at, self.size), 0
+        return memory(self.address(pointer), self.size), 0
 
     def is_integer(self):
         return self.form is not None and self.kind.code != gdb.TYPE_CODE_PTR
@@ -588,16 +656,22 @@ class Plan:
         self.places = []  # (name, in the frame, where) of each variable: the plan's key
         self.reads = []  # for each expression, a function of (pointer, frame bytes); None: $depth
         self.base = 0  # the frame's base address (its depth's key) from the frame pointer
+        self.caller_base = 0  # the same of the calling frame, from its frame pointer
         self.low = 0
         self.high = 0
 
+    def key(self):
+        return self.places, self.base, self.caller_base
+
     def values(self, pointer):
-        """The text of each expression (None for $depth), read from memory
-        at the frame pointer's value; None when the bytes cannot give one."""
+        """The text of each expression (None for $depth, CALLER_DEPTH for
+        caller:$depth), read from memory at the frame pointer's value; None
+        when the bytes cannot give one."""
         try:
             frame = memory(pointer + self.low, self.high - self.low) if self.high > self.low \
                 else b""
-            return [None if read is None else read(pointer, frame) for read in self.reads]
+            return [read if read is None or read is CALLER_DEPTH else read(pointer, frame)
+                    for read in self.reads]
         except (gdb.error, ValueError, OverflowError, struct.error, Unplanned):
             return None
 
@@ -615,29 +689,47 @@ class Plan:
         plan = Plan()
         pointer = frame_pointer()
         plan.base = frame_base(frame) - pointer
-        block = frame.block()
         variables = {}
+        caller = frame.older() if probe.reads_caller else None
+        if caller is not None:
+            plan.caller_base = frame_base(caller) - caller_pointer(pointer)
 
-        def variable(name):
-            if name not in variables:
-                symbol = gdb.lookup_symbol(name, block)[0]
-                value = frame.read_var(name) if symbol is not None else None
+        def variable(name, stopped=frame):
+            key = (name, stopped is frame)
+            if key not in variables:
+                symbol = gdb.lookup_symbol(name, stopped.block())[0]
+                value = stopped.read_var(name) if symbol is not None else None
                 if value is None or value.address is None or \
                         not (symbol.is_variable or symbol.is_argument):
-                    variables[name] = None
+                    variables[key] = None
                 else:
                     address = int(value.address)
-                    found = Variable(symbol.needs_frame,
-                                     address - pointer if symbol.needs_frame else address,
-                                     value.type)
-                    plan.places.append((name, found.in_frame, found.at))
-                    variables[name] = found
-            return variables[name]
+                    if stopped is frame:
+                        found = Variable(symbol.needs_frame,
+                                         address - pointer if symbol.needs_frame else address,
+                                         value.type)
+                    elif symbol.needs_frame:
+                        found = Variable(False, address - caller_pointer(pointer), value.type, True)
+                    else:
+                        found = Variable(False, address, value.type)
+                    plan.places.append((name, found.in_frame, found.in_caller, found.at))
+                    variables[key] = found
+            return variables[key]
 
         for expression in probe.expressions:
             read = None
             if expression == "$depth":
                 plan.reads.append(None)
+                continue
+            if expression == CALLER + "$depth":
+                plan.reads.append(CALLER_DEPTH)
+                continue
+            if expression.startswith(CALLER):
+                found = variable(expression[len(CALLER):], caller) if caller is not None else None
+                if found is None or found.decode is None:
+                    return None
+                plan.reads.append(lambda pointer, frame, found=found:
+                                  found.decode(*found.bytes_of(pointer, frame, 0)))
                 continue
             read = planned_read(expression.strip(), variable, plan)
             if read is None:
