@@ -48,6 +48,7 @@
 # a stop, a few hundred microseconds), and the reads.
 
 import os
+import struct
 
 import gdb
 
@@ -89,7 +90,38 @@ def listed(elements, count):
 
 
 def elements_from(start, count, depth):
+    """The first SHOWN of count elements from the pointer start: numbers
+    and truth values read at once from the program's memory, written as
+    shown() writes each; other elements one value at a time."""
+    texts = scalar_texts(start, min(count, SHOWN))
+    if texts is not None:
+        return texts
     return [shown(start[k], depth + 1) for k in range(min(count, SHOWN))]
+
+
+def scalar_texts(start, count):
+    """The texts of count numbers or truth values from the pointer start,
+    read in one piece, or None for elements of another type."""
+    kind = start.type.strip_typedefs().target().strip_typedefs()
+    size = kind.sizeof
+    if kind.code == gdb.TYPE_CODE_BOOL and size == 1:
+        form = None
+    elif kind.code == gdb.TYPE_CODE_FLT and size in (4, 8):
+        form = "<f" if size == 4 else "<d"
+    elif kind.code in (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR) and size in (1, 2, 4, 8):
+        form = "<" + {1: "b", 2: "h", 4: "i", 8: "q"}[size]
+        form = form if kind.is_signed else form.upper()
+    else:
+        return None
+    if count <= 0:
+        return []
+    data = bytes(gdb.selected_inferior().read_memory(int(start), count * size))
+    if form is None:
+        return ["true" if byte else "false" for byte in data]
+    numbers = struct.unpack("<" + str(count) + form[1], data)
+    if kind.code == gdb.TYPE_CODE_FLT:
+        return [repr(float(number)) for number in numbers]
+    return [str(number) for number in numbers]
 
 
 def tag_of(kind):
@@ -136,7 +168,9 @@ def record_shown(value, kind, depth):
     if tag.startswith("std::__cxx11::basic_string<char") or tag.startswith("std::basic_string<char"):
         count = int(value["_M_string_length"])
         start = value["_M_dataplus"]["_M_p"]
-        codes = [int(start[k]) & 0xff for k in range(min(count, SHOWN))]
+        shown_codes = min(count, SHOWN)
+        codes = list(bytes(gdb.selected_inferior().read_memory(int(start), shown_codes))) \
+            if shown_codes > 0 else []
         if count > SHOWN:
             return "\"" + escaped(codes) + "...\" (" + str(count) + " characters)"
         return "\"" + escaped(codes) + "\""

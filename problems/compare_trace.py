@@ -6,7 +6,9 @@
 # into the lines of the trace; nothing here knows a method.
 #
 # Input, on descriptor 4, one request a line, fields separated by tabs:
-#   limit   N                          records to write before stopping
+#   limit   N                          records to write before stopping (one
+#                                      read partly in the calling frame counts
+#                                      two: it saves the caller's stop)
 #   onward                             at the limit, go on to the program's end or
 #                                      crash, reading only the depths (a method
 #                                      known to crash: where and how deep it does)
@@ -30,8 +32,15 @@
 # from the calls its probes saw (by their frames' addresses, without
 # unwinding the stack): right when each open call has stopped at one of
 # the function's probes, as it has when one is at its entry or stops each
-# call before it recurses. The stack is unwound to check that at the 1st,
-# 2nd, 4th, 8th ... such read, so the check costs a constant per record.
+# call before it recurses. The stack is walked to check that at the 1st,
+# 2nd, 4th, 8th ... such read (by its chain of saved frame pointers, and
+# unwound by the debugger where that finds another depth), so the check
+# costs a constant per record.
+# "caller:NAME" reads the plain variable NAME in the calling frame, and
+# "caller:$depth" the open calls of the calling function, its call that
+# the stopped one is in counted as seen there (its function's probes must
+# read its depth): a call that only calls the stopped function (a base
+# case) need not stop itself.
 #
 # Output, on descriptor 5, one record a line: EVENT, then the value of each
 # EXPRESSION, separated by tabs; "$cut" where the record limit was reached
@@ -46,10 +55,19 @@
 #   error   MESSAGE a probe could not be placed or read
 #
 # Cost: one stop of the program per hit (most of it gdb's own handling of
-# the stop, a few hundred microseconds), and the reads.
+# the stop, a few hundred microseconds), and the reads. The reads of a
+# probe are planned at its first stop, where the debugger finds each plain
+# variable's place (in the frame, from the frame pointer, or static) and
+# type; at the other stops the frame's variables are read from memory at
+# once and written from their bytes, without the debugger making a frame
+# of its own (which costs more than the rest of the reads), and a few
+# forms made of variables (A[I], *P@N, a sum of ints) the same way. Other
+# expressions are read by the debugger at every stop. The plan is checked
+# against the debugger's own reads at the 2nd, 4th, 8th ... stop.
 
 import os
 import re
+import struct
 
 import gdb
 
@@ -147,13 +165,19 @@ def function_symbol(name):
     return symbol
 
 
-def function_lines(symbol):
-    """The first and last lines of a function's definition."""
+def function_block(symbol):
+    """The block of a function's code."""
     block = gdb.block_for_pc(int(symbol.value().address))
     while block is not None and block.function is None:
         block = block.superblock
     if block is None:
         raise ProbeError("no code of " + symbol.name + " in the trace build")
+    return block
+
+
+def function_lines(symbol):
+    """The first and last lines of a function's definition."""
+    block = function_block(symbol)
     # The last line that any of its code is on (its last instruction may
     # be put on another line by the compiler).
     last = max((entry.line for entry in symbol.symtab.linetable()
@@ -185,22 +209,27 @@ class Depths:
     """The open calls of one function, by their frames' addresses (the
     stack grows down: a deeper call's frame is lower)."""
 
-    def __init__(self, function, entry):
+    def __init__(self, function, entry, end):
         self.function = function
         self.entry = entry  # the address of its first instruction
+        self.end = end  # the address after its last
         self.open = []
         self.reads = 0
 
-    def saw(self, frame, entry):
-        at = int(frame.read_register("fp"))
+    def saw(self, at, entry):
         while self.open and (self.open[-1] < at or (entry and self.open[-1] == at)):
             self.open.pop()
         if not self.open or self.open[-1] != at:
             self.open.append(at)
 
-    def read(self, event):
+    def read(self, event, framed, stopped_in=True):
+        """The open calls, checked against the stack at the 1st, 2nd, 4th,
+        8th ... read: by the chain of saved frame pointers where the probe's
+        frame pointer is its frame's, and by the debugger's unwinding of the
+        stack (slower) where that finds another depth."""
         self.reads += 1
-        if self.reads & (self.reads - 1) == 0:
+        if self.reads & (self.reads - 1) == 0 and \
+                (not framed or self.walked_depth(stopped_in) != len(self.open)):
             unwound = unwound_depth(self.function)
             if unwound != len(self.open):
                 raise ProbeError("the depth at " + event + " is " + str(unwound) +
@@ -208,6 +237,24 @@ class Depths:
                                  ": a call of " + self.function +
                                  " recursed before any of its probes stopped it")
         return len(self.open)
+
+    def walked_depth(self, stopped_in):
+        """The calls of the function on the stack, by the chain of saved
+        frame pointers from the stopped frame (one of the function's where
+        stopped_in): each frame's return address is in its caller's code."""
+        count = 1 if stopped_in else 0
+        pointer = frame_pointer()
+        for _ in range(WALKED_FRAMES):
+            try:
+                saved, back = struct.unpack("<QQ", memory(pointer, 2 * FRAME_WORD))
+            except gdb.error:
+                break
+            if self.entry <= back < self.end:
+                count += 1
+            if saved <= pointer:
+                break
+            pointer = saved
+        return count
 
     def at_fault(self):
         """The open calls at a fault, without unwinding the stack: the calls
@@ -257,6 +304,7 @@ class Depths:
 # and the size of a return address or a saved frame pointer.
 FAULT_FRAMES = 8
 FRAME_WORD = 8
+WALKED_FRAMES = 1 << 20  # the most frames the chain of frame pointers is followed for
 
 
 def unwound_depth(function):
@@ -273,13 +321,21 @@ depths = {}  # function name: Depths, for the functions whose depth is read
 
 
 class Probe(gdb.Breakpoint):
-    def __init__(self, event, where, line, function, expressions, depth):
+    def __init__(self, event, where, line, function, expressions, depth, framed=True):
         super().__init__(where, internal=True)
         self.event = event
         self.function = function
         self.entry = line is None
         self.expressions = expressions
         self.depth = depth
+        # Whether its frame is whole where it stops, addressed from the frame
+        # pointer (not at a return instruction that has already restored
+        # the caller's): its reads may then be planned (Plan).
+        self.framed = framed
+        self.plan = None
+        self.hits = 0
+        self.reads_caller = any(expression.startswith(CALLER) for expression in expressions)
+        self.caller_depths = None  # the calling function's open calls, for caller:$depth
         self.check(line)
 
     def check(self, line):
@@ -294,8 +350,8 @@ class Probe(gdb.Breakpoint):
                                  "stop at line " + str(place.source[1]))
             block = gdb.block_for_pc(place.address)
             for expression in self.expressions:
-                if expression == "$depth":
-                    continue
+                if expression == "$depth" or expression.startswith(CALLER):
+                    continue  # the calling function is known once the program runs
                 for name in plain_names(expression.split("@")[0]):
                     if gdb.lookup_symbol(name, block)[0] is None:
                         raise ProbeError("the probe " + self.event + " of " + self.function +
@@ -306,37 +362,146 @@ class Probe(gdb.Breakpoint):
         global written, failure
         if failure is not None:
             return True
-        frame = gdb.selected_frame()
         if written >= limit:
             # Gone on past the limit: the depths alone, for a crash's.
             if self.depth is not None:
-                self.depth.saw(frame, self.entry)
+                self.depth.saw(self.base(), self.entry)
+            if self.caller_depths is not None:
+                caller = gdb.selected_frame().older()
+                if caller is not None:
+                    self.caller_depths.saw(frame_base(caller), False)
             return False
-        fields = [self.event]
-        expression = ""
+        self.hits += 1
         try:
-            if self.depth is not None:
-                self.depth.saw(frame, self.entry)
-            for expression in self.expressions:
+            fields = None
+            if self.plan is not None and self.hits & (self.hits - 1) != 0:
+                fields = self.planned()
+            if fields is None:
+                fields = self.read_in_frame()
+        except ProbeError as error:
+            failure = str(error)
+            return True
+        except ReadFailure as error:
+            failure = "cannot read " + error.expression + " at " + self.event + ": " + error.why
+            return True
+        except (gdb.error, ValueError) as error:
+            failure = "cannot read  at " + self.event + ": " + str(error)
+            return True
+        except Exception as error:  # a fault of the script's own: the trace fails, and says so
+            failure = "the trace script failed at " + self.event + ": " + repr(error)
+            return True
+        records.write("\t".join(fields) + "\n")
+        # A record read partly in the calling frame stands for the two the
+        # caller's stop and its own would make, toward the limit.
+        written += 2 if self.reads_caller else 1
+        if written >= limit and onward:
+            records.write("$cut\n")
+            return False
+        return written >= limit
+
+    def base(self):
+        """The stopped frame's base address, its key among the open calls."""
+        if self.plan is not None:
+            return frame_pointer() + self.plan.base
+        return frame_base(gdb.selected_frame())
+
+    def planned(self):
+        """The record from the plan's reads of memory, or None where the
+        bytes cannot give one of them (it is then read in the frame)."""
+        pointer = frame_pointer()
+        plan = self.plan
+        if self.depth is not None:
+            self.depth.saw(pointer + plan.base, self.entry)
+        if self.caller_depths is not None:
+            self.caller_depths.saw(caller_pointer(pointer) + plan.caller_base, False)
+        values = plan.values(pointer)
+        if values is None:
+            return self.read_in_frame(saw=False)
+        return [self.event] + [self.depth_read(value) for value in values]
+
+    def depth_read(self, value):
+        """The text of a planned value, or the depth it stands for."""
+        if value is None:
+            return str(self.depth.read(self.event, self.framed))
+        if value is CALLER_DEPTH:
+            return str(self.caller_depths.read(self.event, self.framed, False))
+        return value
+
+    def calling(self, frame, saw):
+        """The calling frame, whose call is seen as open where its depth is
+        read (saw)."""
+        caller = frame.older()
+        if caller is None:
+            raise ProbeError("the probe " + self.event + " of " + self.function +
+                             " reads in the calling frame, and " + self.function +
+                             " has none")
+        if CALLER + "$depth" in self.expressions:
+            function = caller.function()
+            counted = depths.get(function.name) if function is not None else None
+            if counted is None or (self.caller_depths is not None and
+                                   counted is not self.caller_depths):
+                raise ProbeError("the probe " + self.event + " of " + self.function +
+                                 " reads the depth of its caller, whose probes read no depth")
+            self.caller_depths = counted
+            if saw:
+                counted.saw(frame_base(caller), False)
+        return caller
+
+    def read_in_frame(self, saw=True):
+        """The record read in the stopped frame, a value of the debugger's
+        at a time; the reads are planned at the first stop, and the plan
+        checked at the 2nd, 4th, 8th ... (a constant per record)."""
+        frame = gdb.selected_frame()
+        if saw and self.depth is not None:
+            self.depth.saw(frame_base(frame), self.entry)
+        caller = self.calling(frame, saw) if self.reads_caller else None
+        fields = [self.event]
+        for expression in self.expressions:
+            try:
                 if expression == "$depth":
-                    fields.append(str(self.depth.read(self.event)))
+                    fields.append(str(self.depth.read(self.event, self.framed)))
+                elif expression == CALLER + "$depth":
+                    fields.append(str(self.caller_depths.read(self.event, self.framed, False)))
+                elif expression.startswith(CALLER):
+                    fields.append(text_of(caller.read_var(expression[len(CALLER):])))
                 elif expression.isidentifier():
                     # A plain variable: read from the frame, without parsing.
                     fields.append(text_of(frame.read_var(expression)))
                 else:
                     fields.append(text_of(gdb.parse_and_eval(expression)))
-        except ProbeError as error:
-            failure = str(error)
-            return True
-        except (gdb.error, ValueError) as error:
-            failure = "cannot read " + expression + " at " + self.event + ": " + str(error)
-            return True
-        records.write("\t".join(fields) + "\n")
-        written += 1
-        if written >= limit and onward:
-            records.write("$cut\n")
-            return False
-        return written >= limit
+            except (gdb.error, ValueError) as error:
+                raise ReadFailure(expression, str(error))
+        if saw and self.framed:
+            self.check_plan(frame, fields)
+        return fields
+
+    def check_plan(self, frame, fields):
+        """Plans the reads at the first stop, where the plan's values are the
+        debugger's; a plan found at another place in the frame later, or
+        giving other values, is an error once a stop has used it."""
+        made = Plan.of(self, frame)
+        same = made is not None and (self.plan is None or made.key() == self.plan.key())
+        if same:
+            depths_read = {None: self.depth, CALLER_DEPTH: self.caller_depths}
+            values = made.values(frame_pointer())
+            same = values is not None and fields == [self.event] + [
+                str(len(depths_read[value].open)) if value is None or value is CALLER_DEPTH
+                else value for value in values]
+        if same:
+            self.plan = self.plan or made
+        elif self.plan is not None and self.hits > 2:
+            raise ProbeError("the probe " + self.event + " of " + self.function +
+                             " found its values at other places than at its first stop")
+        else:
+            self.framed = False  # read in the frame at every stop
+            self.plan = None
+
+
+class ReadFailure(Exception):
+    def __init__(self, expression, why):
+        super().__init__(why)
+        self.expression = expression
+        self.why = why
 
 
 def text_of(value):
@@ -355,17 +520,350 @@ def text_of(value):
     return str(int(value))
 
 
+def frame_base(frame):
+    return int(frame.read_register("fp"))
+
+
+def caller_pointer(pointer):
+    """The calling frame's frame pointer, saved where the stopped frame's
+    points."""
+    return struct.unpack("<Q", memory(pointer, FRAME_WORD))[0]
+
+
+def frame_pointer():
+    """The stopped frame's frame pointer, from the register itself (cheap:
+    no frame of the debugger's is made for it)."""
+    return int(gdb.parse_and_eval("$rbp"))
+
+
+# A read in the calling frame ("caller:NAME"), and a plan's stand-in for the
+# calling function's depth (caller:$depth).
+CALLER = "caller:"
+CALLER_DEPTH = object()
+
+
+class Unplanned(Exception):
+    """A planned read that the bytes cannot answer (a count of no elements):
+    the debugger reads it, and says what is wrong."""
+
+
+def decoder(kind):
+    """A function of (bytes, offset) that writes the value of type kind
+    there as text_of writes it, or None for a type that text_of reads
+    through the debugger (a reference, a bit field, a static member)."""
+    kind = kind.strip_typedefs()
+    code = kind.code
+    if code == gdb.TYPE_CODE_ARRAY:
+        low, high = kind.range()
+        element = decoder(kind.target())
+        size = kind.target().sizeof
+        if element is None or high < low - 1:
+            return None
+        count = high - low + 1
+        return lambda data, at: ",".join(element(data, at + k * size) for k in range(count))
+    if code == gdb.TYPE_CODE_STRUCT:
+        parts = []
+        for field in kind.fields():
+            if field.is_base_class:
+                continue
+            if not hasattr(field, "bitpos") or field.bitsize != 0 or field.bitpos % 8 != 0:
+                return None
+            part = decoder(field.type)
+            if part is None:
+                return None
+            parts.append((field.bitpos // 8, part))
+        return lambda data, at: "/".join(part(data, at + offset) for offset, part in parts)
+    if code == gdb.TYPE_CODE_BOOL:
+        size = kind.sizeof
+        return lambda data, at: "1" if any(data[at:at + size]) else "0"
+    form = number_form(kind)
+    if form is None:
+        return None
+    if code == gdb.TYPE_CODE_FLT:
+        return lambda data, at: repr(float(struct.unpack_from(form, data, at)[0]))
+    return lambda data, at: str(struct.unpack_from(form, data, at)[0])
+
+
+def number_form(kind):
+    """The struct module's format of a number or a pointer of type kind (a
+    pointer as a signed long, as text_of casts it), or None."""
+    kind = kind.strip_typedefs()
+    if kind.code == gdb.TYPE_CODE_FLT:
+        return {4: "<f", 8: "<d"}.get(kind.sizeof)
+    if kind.code == gdb.TYPE_CODE_PTR:
+        return "<q" if kind.sizeof == 8 else None
+    if kind.code in (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_ENUM):
+        form = {1: "b", 2: "h", 4: "i", 8: "q"}.get(kind.sizeof)
+        if form is None:
+            return None
+        return "<" + (form if kind.is_signed else form.upper())
+    return None
+
+
+def memory(address, size):
+    return bytes(inferior().read_memory(address & ADDRESS_MASK, size))
+
+
+def inferior(cache=[]):
+    if not cache:
+        cache.append(gdb.selected_inferior())
+    return cache[0]
+
+
+ADDRESS_MASK = (1 << 64) - 1
+PLANNED_SPAN = 4096  # the most bytes of a frame read at once for a plan
+PLANNED_ELEMENTS = 1 << 20  # the most bytes of the elements *P@N read by a plan
+
+
+class Variable:
+    """A plain variable of a plan: its place (in the frame, from the frame
+    pointer; in the calling frame, from its frame pointer; or at a static
+    address), its size and type."""
+
+    def __init__(self, in_frame, at, kind, in_caller=False):
+        self.in_frame = in_frame
+        self.in_caller = in_caller
+        self.at = at
+        self.kind = kind.strip_typedefs()
+        self.size = kind.sizeof
+        self.decode = decoder(kind)
+        form = number_form(kind)
+        self.form = None if self.kind.code == gdb.TYPE_CODE_FLT else form
+
+    def address(self, pointer):
+        if self.in_caller:
+            return caller_pointer(pointer) + self.at
+        return pointer + self.at if self.in_frame else self.at
+
+    def bytes_of(self, pointer, frame, low):
+        if self.in_frame:
+            return frame, self.at - low
+        return memory(self.address(pointer), self.size), 0
+
+    def is_integer(self):
+        return self.form is not None and self.kind.code != gdb.TYPE_CODE_PTR
+
+
+class Plan:
+    """A probe's reads as reads of the program's memory, found by the
+    debugger at one stop: each plain variable at its place in the frame
+    (from the frame pointer) or at its static address, and a few forms
+    made of them (an element A[I], the elements *P@N, a sum of ints). The
+    frame's variables are read at once, and the debugger makes no frame of
+    its own for them: making one is most of what a variable's read costs."""
+
+    def __init__(self):
+        self.places = []  # (name, in the frame, where) of each variable: the plan's key
+        self.reads = []  # for each expression, a function of (pointer, frame bytes); None: $depth
+        self.base = 0  # the frame's base address (its depth's key) from the frame pointer
+        self.caller_base = 0  # the same of the calling frame, from its frame pointer
+        self.low = 0
+        self.high = 0
+
+    def key(self):
+        return self.places, self.base, self.caller_base
+
+    def values(self, pointer):
+        """The text of each expression (None for $depth, CALLER_DEPTH for
+        caller:$depth), read from memory at the frame pointer's value; None
+        when the bytes cannot give one."""
+        try:
+            frame = memory(pointer + self.low, self.high - self.low) if self.high > self.low \
+                else b""
+            return [read if read is None or read is CALLER_DEPTH else read(pointer, frame)
+                    for read in self.reads]
+        except (gdb.error, ValueError, OverflowError, struct.error, Unplanned):
+            return None
+
+    @staticmethod
+    def of(probe, frame):
+        """The plan of probe's reads, found in the stopped frame; None where
+        one of them has no plan."""
+        try:
+            return Plan.made(probe, frame)
+        except (gdb.error, ValueError):
+            return None
+
+    @staticmethod
+    def made(probe, frame):
+        plan = Plan()
+        pointer = frame_pointer()
+        plan.base = frame_base(frame) - pointer
+        variables = {}
+        caller = frame.older() if probe.reads_caller else None
+        if caller is not None:
+            plan.caller_base = frame_base(caller) - caller_pointer(pointer)
+
+        def variable(name, stopped=frame):
+            key = (name, stopped is frame)
+            if key not in variables:
+                symbol = gdb.lookup_symbol(name, stopped.block())[0]
+                value = stopped.read_var(name) if symbol is not None else None
+                if value is None or value.address is None or \
+                        not (symbol.is_variable or symbol.is_argument):
+                    variables[key] = None
+                else:
+                    address = int(value.address)
+                    if stopped is frame:
+                        found = Variable(symbol.needs_frame,
+                                         address - pointer if symbol.needs_frame else address,
+                                         value.type)
+                    elif symbol.needs_frame:
+                        found = Variable(False, address - caller_pointer(pointer), value.type, True)
+                    else:
+                        found = Variable(False, address, value.type)
+                    plan.places.append((name, found.in_frame, found.in_caller, found.at))
+                    variables[key] = found
+            return variables[key]
+
+        for expression in probe.expressions:
+            read = None
+            if expression == "$depth":
+                plan.reads.append(None)
+                continue
+            if expression == CALLER + "$depth":
+                plan.reads.append(CALLER_DEPTH)
+                continue
+            if expression.startswith(CALLER):
+                found = variable(expression[len(CALLER):], caller) if caller is not None else None
+                if found is None or found.decode is None:
+                    return None
+                plan.reads.append(lambda pointer, frame, found=found:
+                                  found.decode(*found.bytes_of(pointer, frame, 0)))
+                continue
+            read = planned_read(expression.strip(), variable, plan)
+            if read is None:
+                return None
+            plan.reads.append(read)
+        framed = [found for found in variables.values() if found is not None and found.in_frame]
+        if framed:
+            plan.low = min(found.at for found in framed)
+            plan.high = max(found.at + found.size for found in framed)
+            if plan.high - plan.low > PLANNED_SPAN:
+                return None
+        return plan
+
+
+SUBSCRIPT = re.compile(r"^([A-Za-z_]\w*)\s*\[\s*([A-Za-z_]\w*)\s*\]$")
+ELEMENTS = re.compile(r"^\*\s*([A-Za-z_]\w*)\s*@\s*(\w+)$")
+SUM = re.compile(r"^[A-Za-z_]\w*(\s*[-+]\s*[A-Za-z_]\w*)+$")
+
+
+def planned_read(expression, variable, plan):
+    """A planned read of one expression: a function of (frame pointer,
+    frame bytes) giving its text, or None where it has none (the debugger
+    then reads it at every stop)."""
+    if expression.isidentifier():
+        found = variable(expression)
+        if found is None or found.decode is None:
+            return None
+        return lambda pointer, frame: found.decode(*found.bytes_of(pointer, frame, plan.low))
+    match = SUBSCRIPT.match(expression)
+    if match:
+        return element_read(variable(match.group(1)), variable(match.group(2)), plan)
+    match = ELEMENTS.match(expression)
+    if match:
+        return elements_read(variable(match.group(1)), match.group(2), variable, plan)
+    if SUM.match(expression):
+        return sum_read(expression, variable, plan)
+    return None
+
+
+def number(found, plan):
+    """A function of (pointer, frame bytes) reading an integer or a pointer
+    variable as a number."""
+    def read(pointer, frame):
+        data, at = found.bytes_of(pointer, frame, plan.low)
+        return struct.unpack_from(found.form, data, at)[0]
+    return read
+
+
+def element_of(kind):
+    """The decoder and the size of the elements of an array or of what a
+    pointer points to, or None."""
+    element = kind.target()
+    decode = decoder(element)
+    return (decode, element.sizeof) if decode is not None and element.sizeof > 0 else None
+
+
+def element_read(sequence, index, plan):
+    """A[I]: A an array or a pointer, I an integer variable."""
+    if sequence is None or index is None or not index.is_integer() or \
+            sequence.kind.code not in (gdb.TYPE_CODE_ARRAY, gdb.TYPE_CODE_PTR):
+        return None
+    element = element_of(sequence.kind)
+    if element is None:
+        return None
+    decode, size = element
+    if sequence.kind.code == gdb.TYPE_CODE_ARRAY:
+        low = sequence.kind.range()[0]
+        start = lambda pointer, frame: sequence.address(pointer) - low * size
+    elif sequence.form is not None:
+        start = number(sequence, plan)
+    else:
+        return None
+    at = number(index, plan)
+    return lambda pointer, frame: decode(memory(start(pointer, frame) + at(pointer, frame) *
+                                                size, size), 0)
+
+
+def elements_read(first, count, variable, plan):
+    """*P@N: N elements from where the pointer P points, N a number or an
+    integer variable."""
+    if first is None or first.kind.code != gdb.TYPE_CODE_PTR or first.form is None:
+        return None
+    element = element_of(first.kind)
+    if element is None:
+        return None
+    decode, size = element
+    if count.isdigit():
+        counted = int(count)
+        many = lambda pointer, frame: counted
+    else:
+        found = variable(count)
+        if found is None or not found.is_integer():
+            return None
+        many = number(found, plan)
+    start = number(first, plan)
+
+    def read(pointer, frame):
+        elements = many(pointer, frame)
+        if elements <= 0 or elements * size > PLANNED_ELEMENTS:
+            raise Unplanned()
+        data = memory(start(pointer, frame), elements * size)
+        return ",".join(decode(data, k * size) for k in range(elements))
+    return read
+
+
+def sum_read(expression, variable, plan):
+    """A sum and difference of variables of type int, as the debugger works
+    it out in int (wrapped to 32 bits)."""
+    terms = []
+    sign = 1
+    for token in re.findall(r"[A-Za-z_]\w*|[-+]", expression):
+        if token in "+-":
+            sign = 1 if token == "+" else -1
+            continue
+        found = variable(token)
+        if found is None or not found.is_integer() or found.size != 4 or \
+                not found.kind.is_signed:
+            return None
+        terms.append((sign, number(found, plan)))
+
+    def read(pointer, frame):
+        total = sum(sign * term(pointer, frame) for sign, term in terms)
+        return str((total + (1 << 31)) % (1 << 32) - (1 << 31))
+    return read
+
+
 def return_addresses(symbol):
     """The addresses where a function returns, every way out of it passing
     there (the program's own code is compiled without tail calls for the
     debugger): each return instruction, or the restoring of the frame
     pointer just before it, where the frame is still whole (a compiler may
-    find the variables from the frame pointer)."""
-    block = gdb.block_for_pc(int(symbol.value().address))
-    while block is not None and block.function is None:
-        block = block.superblock
-    if block is None:
-        raise ProbeError("no code of " + symbol.name + " in the trace build")
+    find the variables from the frame pointer), and whether it is the
+    restoring (the frame pointer still the frame's)."""
+    block = function_block(symbol)
     architecture = gdb.selected_inferior().architecture()
     found = []
     before = None
@@ -375,7 +873,7 @@ def return_addresses(symbol):
             restores = before is not None and (before["asm"].split()[0] in ("leave", "leaveq") or
                                                before["asm"].replace(" ", "") in
                                                ("pop%rbp", "popq%rbp"))
-            found.append(before["addr"] if restores else instruction["addr"])
+            found.append((before["addr"], True) if restores else (instruction["addr"], False))
         before = instruction
     if not found:
         raise ProbeError("no return of " + symbol.name + " in the trace build")
@@ -391,7 +889,8 @@ def place_probes(requested):
         if any(expression == "$depth" for request in requested
                if request[1] == function for expression in request[4]):
             symbol = function_symbol(function)
-            depths.setdefault(symbol.name, Depths(symbol.name, int(symbol.value().address)))
+            block = function_block(symbol)
+            depths.setdefault(symbol.name, Depths(symbol.name, block.start, block.end))
     placed = []
     for event, function, occurrence, pattern, expressions in requested:
         symbol = function_symbol(function)
@@ -399,9 +898,9 @@ def place_probes(requested):
         if pattern == "":
             where = "-function " + function
         elif pattern == "$return":
-            for address in return_addresses(symbol):
+            for address, framed in return_addresses(symbol):
                 placed.append(Probe(event, "*" + hex(address), None, function, expressions,
-                                    depths.get(symbol.name)))
+                                    depths.get(symbol.name), framed))
             continue
         else:
             path = symbol.symtab.fullname()

@@ -195,62 +195,63 @@ std::string blockText(const std::vector<long long>& entries, size_t n) {
     return text + "]";
 }
 
-// strassen_blocks: each call of sMM as it is entered (its order), and the
-// operands, the seven products and the result of each base case as
-// getResult forms them.
+// strassen_blocks: each call of sMM that splits its matrices, read where it
+// starts to (its order), and each base case in getResult as it forms the
+// last element: the depth and order of the call of sMM it is in (read in
+// that call's own frame, so that a base case is one stop), the operands,
+// the seven products, the three elements stored and the last one's sum.
 void buildBlocks(const Instance&, const std::vector<compare::Record>& records,
                  compare::Trace& trace) {
     std::vector<long long> open;         // the open call's step at each depth
     std::vector<int> made(1, 0);         // the block products of each step so far
     std::vector<std::string> places(1);  // "3 of 8: " for each step but the first
     for (const compare::Record& record : records) {
+        if (record.event != "call" && record.event != "leaf") {
+            continue;
+        }
         const size_t depth = static_cast<size_t>(std::max<long long>(record.number(0), 1));
-        if (record.event == "call") {
-            const long long order = record.number(1);
-            open.resize(depth - 1);
-            const long long parent = open.empty() ? 0 : open.back();
-            std::string place;
-            if (parent != 0) {
-                made[static_cast<size_t>(parent)]++;
-                place = std::to_string(made[static_cast<size_t>(parent)]) + " of 8: ";
-            }
-            // A base case's operands are read with its products.
-            const std::string label = place + (parent == 0 ? "A x B" : "block product");
-            const long long step =
-                trace.add(compare::StepKind::Node, static_cast<int>(depth) - 1, parent,
-                          label + ", order " + std::to_string(order) +
-                              (order == 2 ? "" : ": eight block products"),
-                          {compare::text("label", label), compare::number("order", order),
-                           compare::text("outcome", order == 2 ? "leaf" : "deeper")});
-            open.push_back(step);
-            made.resize(static_cast<size_t>(step) + 1, 0);
-            places.resize(static_cast<size_t>(step) + 1);
-            places[static_cast<size_t>(step)] = place;
-        } else if (record.event == "products" && !open.empty()) {
-            // Read in getResult at the last element's line: the operands,
-            // the seven products, the three elements stored and the last
-            // one's sum.
-            compare::Step& node = trace.steps[static_cast<size_t>(open.back()) - 1];
+        const long long order = record.number(1);
+        open.resize(depth - 1);
+        const long long parent = open.empty() ? 0 : open.back();
+        std::string place;
+        if (parent != 0) {
+            made[static_cast<size_t>(parent)]++;
+            place = std::to_string(made[static_cast<size_t>(parent)]) + " of 8: ";
+        }
+        const std::string label = place + (parent == 0 ? "A x B" : "block product");
+        const long long step =
+            trace.add(compare::StepKind::Node, static_cast<int>(depth) - 1, parent,
+                      label + ", order " + std::to_string(order) +
+                          (order == 2 ? "" : ": eight block products"),
+                      {compare::text("label", label), compare::number("order", order),
+                       compare::text("outcome", order == 2 ? "leaf" : "deeper")});
+        open.push_back(step);
+        made.resize(static_cast<size_t>(step) + 1, 0);
+        places.resize(static_cast<size_t>(step) + 1);
+        places[static_cast<size_t>(step)] = place;
+        if (record.event == "leaf") {
+            // The operands, the seven products, the three elements stored
+            // and the last one's sum, after the call's depth and order.
+            compare::Step& node = trace.steps[static_cast<size_t>(step) - 1];
             std::vector<long long> a;
             std::vector<long long> b;
             std::vector<long long> products;
             for (size_t k = 0; k < 4; k++) {
-                a.push_back(record.number(k + 1));
-                b.push_back(record.number(k + 5));
+                a.push_back(record.number(k + 2));
+                b.push_back(record.number(k + 6));
             }
             std::string list;
             for (size_t k = 0; k < 7; k++) {
-                products.push_back(record.number(k + 9));
+                products.push_back(record.number(k + 10));
                 list += (k == 0 ? " " : ", ") + std::string("p") + std::to_string(k + 1) + " " +
                         std::to_string(products[k]);
             }
-            std::vector<long long> result = record.numbers(16);
-            result.push_back(record.number(17));
-            const std::string label = places[static_cast<size_t>(open.back())] + blockText(a, 2) +
-                                      " x " + blockText(b, 2);
+            std::vector<long long> result = record.numbers(17);
+            result.push_back(record.number(18));
+            const std::string leafLabel = place + blockText(a, 2) + " x " + blockText(b, 2);
             const std::string text = blockText(result, 2);
-            node.text = label + ", order 2: seven products" + list + ": " + text;
-            node.values[0] = compare::text("label", label);
+            node.text = leafLabel + ", order 2: seven products" + list + ": " + text;
+            node.values[0] = compare::text("label", leafLabel);
             node.values.push_back(compare::numbers("products", products));
             node.values.push_back(compare::text("result", text));
         }
@@ -295,14 +296,15 @@ void buildTriple(const Instance& instance, const std::vector<compare::Record>& r
 
 std::vector<compare::Tracer> tracers(const Instance& instance) {
     std::vector<compare::Tracer> made = {
-        compare::tracer("strassen_blocks", compare::Picture::Recursion,
-                        {{"call", "blocks::sMM", "", {"$depth", "length"}},
-                         {"products",
-                          "blocks::getResult",
-                          "result[3] = p5 + p1 - p3 - p7;",
-                          {"$depth", "a11", "a12", "a21", "a22", "b11", "b12", "b21", "b22", "p1",
-                           "p2", "p3", "p4", "p5", "p6", "p7", "*result@3", "p5 + p1 - p3 - p7"}}},
-                        buildBlocks, instance),
+        compare::tracer(
+            "strassen_blocks", compare::Picture::Recursion,
+            {{"call", "blocks::sMM", "int tlength = length / 2;", {"$depth", "length"}},
+             {"leaf",
+              "blocks::getResult",
+              "result[3] = p5 + p1 - p3 - p7;",
+              {"caller:$depth", "caller:length", "a11", "a12", "a21", "a22", "b11", "b12", "b21",
+               "b22", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "*result@3", "p5 + p1 - p3 - p7"}}},
+            buildBlocks, instance),
         compare::tracer("naive_matmul_count", compare::Picture::Grid,
                         {{"multiplication",
                           "triple::multiplyCounting",

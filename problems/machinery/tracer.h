@@ -50,7 +50,10 @@ struct Probe {
     std::string pattern;
     // Expressions in the stopped frame; "$depth": the open calls of the
     // function, right when each of them stopped at one of its probes first
-    // (one at its entry, or one before it recurses).
+    // (one at its entry, or one before it recurses). "caller:NAME": a plain
+    // variable of the calling frame; "caller:$depth": the open calls of the
+    // calling function, the one the stop is in among them (so that a call
+    // that only calls the stopped function need not stop itself).
     std::vector<std::string> reads;
     int occurrence = 1;  // the pattern's n-th line from the function's start
 };

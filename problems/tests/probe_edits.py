@@ -70,6 +70,19 @@ CASES = {
         [("                (*j)++;\n            }\n            return;",
           "                (*j)++;\n            }\n            break;")],
         "bisect_neighbors", "1 1\nkeys 1 0\n", None),
+    # The base case's product through a helper: the probe in getResult reads
+    # the depth of its caller, now the helper, whose depth no probe reads.
+    "base_case_in_a_helper": (
+        "matrix", "ch2/strassen_blocks.cpp",
+        [("        getResult(a, b, result);\n        return;",
+          "        baseCase(a, b, result);\n        return;"),
+         ("// result = a * b for matrices of order length, a power of two of at least 2;",
+          "static void baseCase(const int* a, const int* b, int* result) {\n"
+          "    getResult(a, b, result);\n}\n\n"
+          "// result = a * b for matrices of order length, a power of two of at least 2;")],
+        "strassen_blocks", "2\n1 2\n3 4\n5 6\n7 8\n",
+        "the trace cannot be made (the probe leaf of blocks::getResult reads the depth of its "
+        "caller, whose probes read no depth): the probes no longer fit the program"),
 }
 
 
