@@ -118,11 +118,12 @@ class HuntOf final : public HuntSpace {
         read_.clear();
     }
     bool readBack(const std::string& text) override {
-        Reader reader;
-        reader.text = text;
-        restart(reader);
+        // One reader for every candidate, so that its text's buffer is
+        // made once.
+        reader_.text.assign(text);
+        restart(reader_);
         Instance instance{};
-        if (!functions_.read(reader, instance)) {
+        if (!functions_.read(reader_, instance)) {
             return false;
         }
         read_.push_back(std::move(instance));
@@ -163,6 +164,7 @@ class HuntOf final : public HuntSpace {
     std::vector<Instance> read_;
     Instance find_{};
     LearnerPrograms learners_;
+    Reader reader_;
 };
 
 // The growth's instances in the problem's instance type (growth_space.h).

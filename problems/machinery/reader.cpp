@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "machinery/words.h"
+
 namespace compare {
 
 namespace {
@@ -51,6 +53,31 @@ bool atToken(Reader& reader) {
 
 }  // namespace
 
+What What::numbered(std::string_view before, size_t number, std::string_view after) {
+    What what("");
+    what.before = before;
+    what.number = number;
+    what.after = after;
+    what.form = Number::Plain;
+    return what;
+}
+
+What What::ranked(std::string_view before, size_t number, std::string_view after) {
+    What what = numbered(before, number, after);
+    what.form = Number::Rank;
+    return what;
+}
+
+std::string What::text() const {
+    std::string text(before);
+    if (form == Number::Plain) {
+        text += std::to_string(number);
+    } else if (form == Number::Rank) {
+        text += ordinal(number);
+    }
+    return text.append(after);
+}
+
 void restart(Reader& reader) {
     reader.pos = reader.text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     reader.line = 1;
@@ -92,45 +119,81 @@ std::string shown(const std::string& token) {
     return "'" + text + "'";
 }
 
-std::string nextToken(Reader& reader) {
+namespace {
+
+// The token at the reader's place, read, as a view of the text.
+std::string_view tokenAt(Reader& reader) {
     size_t start = reader.pos;
-    while (reader.pos < reader.text.size()) {
-        char ch = reader.text[reader.pos];
+    const size_t size = reader.text.size();
+    const char* text = reader.text.data();
+    size_t end = start;
+    while (end < size) {
+        char ch = text[end];
         if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '#') {
             break;
         }
-        reader.pos++;
+        end++;
     }
-    return reader.text.substr(start, reader.pos - start);
+    reader.pos = end;
+    return std::string_view(text + start, end - start);
 }
 
-bool readWord(Reader& reader, const std::string& what, std::string& word) {
+// The next token read as a word (readWord), as a view of the text; false
+// with the message when there is none.
+bool wordAt(Reader& reader, const What& what, std::string_view& word) {
     if (!reader.error.empty()) {
         return false;
     }
     if (!atToken(reader)) {
         reader.line = reader.lastLine;
-        return fail(reader, "expected " + what + ", but the instance ends after this line");
+        return fail(reader, "expected " + what.text() + ", but the instance ends after this line");
     }
     reader.lastLine = reader.line;
-    word = nextToken(reader);
+    word = tokenAt(reader);
     return true;
 }
 
-bool readInt(Reader& reader, const std::string& what, long long low, long long high, int& value) {
-    std::string token;
-    if (!readWord(reader, what, token)) {
+}  // namespace
+
+std::string nextToken(Reader& reader) {
+    return std::string(tokenAt(reader));
+}
+
+std::string_view upcoming(Reader& reader) {
+    if (!reader.error.empty() || !atToken(reader)) {
+        return {};
+    }
+    size_t pos = reader.pos;
+    std::string_view token = tokenAt(reader);
+    reader.pos = pos;
+    return token;
+}
+
+bool readWord(Reader& reader, const What& what, std::string& word) {
+    std::string_view token;
+    if (!wordAt(reader, what, token)) {
+        return false;
+    }
+    word.assign(token);
+    return true;
+}
+
+bool readInt(Reader& reader, const What& what, long long low, long long high, int& value) {
+    std::string_view token;
+    if (!wordAt(reader, what, token)) {
         return false;
     }
     size_t k = token[0] == '-' || token[0] == '+' ? 1 : 0;
     if (k == token.size()) {
-        return fail(reader, "expected " + what + " (a whole number), found " + shown(token));
+        return fail(reader, "expected " + what.text() + " (a whole number), found " +
+                                shown(std::string(token)));
     }
     long long number = 0;
     bool tooLarge = false;
     for (; k < token.size(); k++) {
         if (token[k] < '0' || token[k] > '9') {
-            return fail(reader, "expected " + what + " (a whole number), found " + shown(token));
+            return fail(reader, "expected " + what.text() + " (a whole number), found " +
+                                    shown(std::string(token)));
         }
         if (number > 1000000000000LL) {
             tooLarge = true;
@@ -142,22 +205,22 @@ bool readInt(Reader& reader, const std::string& what, long long low, long long h
         number = -number;
     }
     if (tooLarge || number < -2147483648LL || number > 2147483647LL) {
-        return fail(reader, what + " " + shown(token) + " does not fit an int");
+        return fail(reader, what.text() + " " + shown(std::string(token)) + " does not fit an int");
     }
     if (number < low || number > high) {
-        return fail(reader, what + " must be " + std::to_string(low) + " to " +
+        return fail(reader, what.text() + " must be " + std::to_string(low) + " to " +
                                 std::to_string(high) + ", found " + std::to_string(number));
     }
     value = static_cast<int>(number);
     return true;
 }
 
-bool expectEnd(Reader& reader, const std::string& after) {
+bool expectEnd(Reader& reader, const What& after) {
     if (!reader.error.empty()) {
         return false;
     }
     if (atToken(reader)) {
-        return fail(reader, "unexpected " + shown(nextToken(reader)) + " after " + after);
+        return fail(reader, "unexpected " + shown(nextToken(reader)) + " after " + after.text());
     }
     return true;
 }
