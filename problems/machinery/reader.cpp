@@ -53,21 +53,6 @@ bool atToken(Reader& reader) {
 
 }  // namespace
 
-What What::numbered(std::string_view before, size_t number, std::string_view after) {
-    What what("");
-    what.before = before;
-    what.number = number;
-    what.after = after;
-    what.form = Number::Plain;
-    return what;
-}
-
-What What::ranked(std::string_view before, size_t number, std::string_view after) {
-    What what = numbered(before, number, after);
-    what.form = Number::Rank;
-    return what;
-}
-
 std::string What::text() const {
     std::string text(before);
     if (form == Number::Plain) {

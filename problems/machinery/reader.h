@@ -39,14 +39,23 @@ struct What {
     What(const char* text) : before(text) {}
     // cppcheck-suppress noExplicitConstructor
     What(const std::string& text) : before(text) {}
-    static What numbered(std::string_view before, size_t number, std::string_view after = "");
-    static What ranked(std::string_view before, size_t number, std::string_view after);
+    static What numbered(std::string_view before, size_t number, std::string_view after = "") {
+        return What(before, number, after, Number::Plain);
+    }
+    static What ranked(std::string_view before, size_t number, std::string_view after) {
+        return What(before, number, after, Number::Rank);
+    }
     std::string text() const;
 
+    enum class Number { None, Plain, Rank };
     std::string_view before;
     size_t number = 0;
     std::string_view after;
-    enum class Number { None, Plain, Rank } form = Number::None;
+    Number form = Number::None;
+
+   private:
+    What(std::string_view before, size_t number, std::string_view after, Number form)
+        : before(before), number(number), after(after), form(form) {}
 };
 
 // Starts reading text from its beginning, past a byte-order mark.
