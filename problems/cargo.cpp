@@ -86,32 +86,50 @@ struct Loading {
 // ones visits the subsets include first. Going from a number to the one
 // below drops its lowest box taken and takes every box after that one: the
 // load changes by step[lowest], the weight of the boxes below that bit less
-// its own.
+// its own. The subsets with box 0 all come before those without it, in the
+// same order of the other boxes, so one pass over the other boxes tries
+// both halves: the first half's best stands unless the second half has a
+// heavier load.
 Loading bestLoading(const Instance& instance) {
     const int n = static_cast<int>(instance.boxes.size());
+    const int others = n > 0 ? n - 1 : 0;  // the boxes after box 0, as bits 0 .. others - 1
     long long step[MAX_BOXES + 1] = {};
     long long below = 0;  // the weight of the bits below bit
-    for (int bit = 0; bit < n; bit++) {
+    for (int bit = 0; bit < others; bit++) {
         const long long weight = instance.boxes[static_cast<size_t>(n - 1 - bit)];
         step[bit] = below - weight;
         below += weight;
     }
-    unsigned long subset = (1UL << n) - 1;
-    long long load = below;
-    // As in the searches, only a load above 0 replaces the empty choice.
-    long long best = 0;
-    unsigned long bestSubset = 0;
+    const long long first = n > 0 ? instance.boxes[0] : 0;
     const long long capacity = instance.capacity;
+    unsigned long subset = (1UL << others) - 1;
+    long long load = below;  // of the other boxes in subset
+    // As in the searches, only a load above 0 replaces the empty choice.
+    long long bestWith = 0;  // with box 0 (when there is one)
+    unsigned long subsetWith = 0;
+    long long bestWithout = 0;
+    unsigned long subsetWithout = 0;
     for (;;) {
-        if (load <= capacity && load > best) {
-            best = load;
-            bestSubset = subset;
+        const long long with = load + first;
+        if (n > 0 && with <= capacity && with > bestWith) {
+            bestWith = with;
+            subsetWith = subset;
+        }
+        if (load <= capacity && load > bestWithout) {
+            bestWithout = load;
+            subsetWithout = subset;
         }
         if (subset == 0) {
             break;
         }
         load += step[__builtin_ctzl(subset)];
         subset--;
+    }
+    long long best = bestWith;
+    unsigned long bestSubset = bestWith > 0 ? (1UL << others) | subsetWith : 0;
+    if (bestWithout > bestWith) {
+        best = bestWithout;
+        bestSubset = subsetWithout;
     }
     Loading loading;
     loading.load = static_cast<int>(best);
