@@ -3,7 +3,6 @@
 #include "machinery/hunt_search.h"
 
 #include <cstdio>
-#include <unordered_set>
 
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "machinery/hunt_batch.h"
 #include "machinery/hunt_budget.h"
 #include "machinery/hunt_plan.h"
+#include "machinery/hunt_seen.h"
 #include "machinery/reader.h"
 #include "machinery/words.h"
 
@@ -46,7 +46,7 @@ struct Admitted {
 
 // The candidates made, as ./compare would read them: written, read back;
 // refused ones, repeats and the ones already seen are left out.
-void admit(HuntSpace& space, std::unordered_set<std::string>& seen, Admitted& admitted) {
+void admit(HuntSpace& space, SeenTexts& seen, Admitted& admitted) {
     admitted.texts.clear();
     admitted.unseen.clear();
     space.clearRead();
@@ -61,13 +61,12 @@ void admit(HuntSpace& space, std::unordered_set<std::string>& seen, Admitted& ad
         }
         const std::string* kept = nullptr;
         if (seen.size() < MAX_SEEN) {
-            auto inserted = seen.insert(std::move(text));
-            if (!inserted.second) {
+            kept = seen.insert(std::move(text));
+            if (kept == nullptr) {
                 continue;
             }
-            kept = &*inserted.first;
         } else {
-            if (seen.count(text) != 0) {
+            if (seen.contains(text)) {
                 continue;
             }
             admitted.unseen.push_back(std::move(text));
@@ -187,7 +186,7 @@ class MethodHunt {
                 return;
             }
             space_.makeShrinks();
-            std::unordered_set<std::string> steps;
+            SeenTexts steps;
             admit(space_, steps, admitted_);
             const std::vector<const std::string*>& texts = admitted_.texts;
             std::string results = runCandidates(space_, k_, texts.size(), timeout_, budget_);
@@ -210,7 +209,7 @@ class MethodHunt {
     const HuntOptions& hunt_;
     double timeout_;
     HuntBudget budget_;
-    std::unordered_set<std::string> seen_;
+    SeenTexts seen_;
     Admitted admitted_;
     Find find_;
 };
