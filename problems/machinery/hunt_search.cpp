@@ -19,7 +19,10 @@ namespace compare {
 namespace {
 
 constexpr size_t MAX_SEEN = 200000;
-constexpr long RANDOM_LIST = 4096;
+// The longest list of random instances one child runs: a fork, and the
+// copy-on-write faults of the pages the hunt writes after it, cost as much
+// as a few thousand small candidates.
+constexpr long RANDOM_LIST = 16384;
 
 void progress(const std::string& method, long tried, const std::string& phase) {
     if (isatty(STDERR_FILENO) != 0) {

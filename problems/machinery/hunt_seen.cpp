@@ -3,8 +3,11 @@
 #include "machinery/hunt_seen.h"
 
 #include <functional>
+#include <new>
 #include <string_view>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace compare {
 
@@ -16,10 +19,27 @@ uint64_t textHash(const std::string& text) {
     return static_cast<uint64_t>(std::hash<std::string_view>()(text));
 }
 
+// Memory of bytes, zeroed, that a forked child does not get.
+void* mappedApart(size_t bytes) {
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    // Without it the table is still right, only each fork costs more.
+    madvise(memory, bytes, MADV_DONTFORK);
+    return memory;
+}
+
 }  // namespace
 
+SeenTexts::~SeenTexts() {
+    if (slots_ != nullptr) {
+        munmap(slots_, slotCount_ * sizeof(Slot));
+    }
+}
+
 size_t SeenTexts::slotOf(const std::string& text, uint64_t hash) const {
-    const size_t mask = slots_.size() - 1;
+    const size_t mask = slotCount_ - 1;
     size_t at = static_cast<size_t>(hash) & mask;
     while (slots_[at].text != nullptr && (slots_[at].hash != hash || *slots_[at].text != text)) {
         at = (at + 1) & mask;
@@ -28,23 +48,27 @@ size_t SeenTexts::slotOf(const std::string& text, uint64_t hash) const {
 }
 
 void SeenTexts::grow() {
-    std::vector<Slot> old;
-    old.swap(slots_);
-    slots_.assign(old.empty() ? FIRST_SLOTS : 2 * old.size(), Slot());
-    const size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.text != nullptr) {
-            size_t at = static_cast<size_t>(slot.hash) & mask;
-            while (slots_[at].text != nullptr) {
+    const size_t count = slotCount_ == 0 ? FIRST_SLOTS : 2 * slotCount_;
+    Slot* grown = static_cast<Slot*>(mappedApart(count * sizeof(Slot)));
+    const size_t mask = count - 1;
+    for (size_t k = 0; k < slotCount_; k++) {
+        if (slots_[k].text != nullptr) {
+            size_t at = static_cast<size_t>(slots_[k].hash) & mask;
+            while (grown[at].text != nullptr) {
                 at = (at + 1) & mask;
             }
-            slots_[at] = slot;
+            grown[at] = slots_[k];
         }
     }
+    if (slots_ != nullptr) {
+        munmap(slots_, slotCount_ * sizeof(Slot));
+    }
+    slots_ = grown;
+    slotCount_ = count;
 }
 
 const std::string* SeenTexts::insert(std::string&& text) {
-    if (2 * (texts_.size() + 1) > slots_.size()) {
+    if (2 * (texts_.size() + 1) > slotCount_) {
         grow();
     }
     const uint64_t hash = textHash(text);
@@ -59,7 +83,7 @@ const std::string* SeenTexts::insert(std::string&& text) {
 }
 
 bool SeenTexts::contains(const std::string& text) const {
-    return !slots_.empty() && slots_[slotOf(text, textHash(text))].text != nullptr;
+    return slotCount_ > 0 && slots_[slotOf(text, textHash(text))].text != nullptr;
 }
 
 }  // namespace compare
