@@ -63,11 +63,17 @@ struct Instance {
 };
 
 bool readInstance(compare::Reader& reader, Instance& instance) {
+    // Read into lists kept from one instance to the next, so that they grow
+    // once, then copied at their lengths.
+    static std::vector<int> values;
+    static std::vector<int> keys;
+    values.clear();
+    keys.clear();
     // The list, up to the word 'keys' or the end.
-    bool keys = false;
+    bool keyed = false;
     while (!compare::atEnd(reader)) {
-        keys = compare::upcoming(reader) == "keys";
-        if (keys) {
+        keyed = compare::upcoming(reader) == "keys";
+        if (keyed) {
             // Read as a word, so a message about a missing key names its line.
             std::string word;
             compare::readWord(reader, "'keys'", word);
@@ -75,21 +81,20 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
         }
         int value = 0;
         if (!compare::readInt(
-                reader,
-                compare::What::ranked("the ", instance.values.size() + 1, " number of the list"),
+                reader, compare::What::ranked("the ", values.size() + 1, " number of the list"),
                 -2147483648LL, 2147483647LL, value)) {
             return false;
         }
-        if (!instance.values.empty() && value < instance.values.back()) {
+        if (!values.empty() && value < values.back()) {
             return compare::fail(reader, "the list must be ascending, but its " +
-                                             compare::ordinal(instance.values.size() + 1) +
-                                             " number, " + std::to_string(value) +
-                                             ", comes after " +
-                                             std::to_string(instance.values.back()));
+                                             compare::ordinal(values.size() + 1) + " number, " +
+                                             std::to_string(value) + ", comes after " +
+                                             std::to_string(values.back()));
         }
-        instance.values.push_back(value);
+        values.push_back(value);
     }
-    if (!keys) {
+    instance.values.assign(values.begin(), values.end());
+    if (!keyed) {
         // The list alone: every distinct value is a key.
         instance.everyValue = true;
         std::unique_copy(instance.values.begin(), instance.values.end(),
@@ -98,13 +103,13 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
     }
     do {
         int key = 0;
-        if (!compare::readInt(reader,
-                              compare::What::ranked("the ", instance.keys.size() + 1, " key"),
+        if (!compare::readInt(reader, compare::What::ranked("the ", keys.size() + 1, " key"),
                               -2147483648LL, 2147483647LL, key)) {
             return false;
         }
-        instance.keys.push_back(key);
+        keys.push_back(key);
     } while (!compare::atEnd(reader));
+    instance.keys.assign(keys.begin(), keys.end());
     return true;
 }
 

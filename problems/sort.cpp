@@ -126,16 +126,20 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
                              "random, sorted, reversed, equal, rotated; found " +
                                  compare::shown(std::string(first)));
     }
+    // Read into a list kept from one instance to the next, so that it grows
+    // once, then copied at its length.
+    static std::vector<int> values;
+    values.clear();
     do {
         int value = 0;
         if (!compare::readInt(
-                reader,
-                compare::What::ranked("the ", instance.values.size() + 1, " number of the list"),
+                reader, compare::What::ranked("the ", values.size() + 1, " number of the list"),
                 -2147483648LL, 2147483647LL, value)) {
             return false;
         }
-        instance.values.push_back(value);
+        values.push_back(value);
     } while (!compare::atEnd(reader));
+    instance.values.assign(values.begin(), values.end());
     return true;
 }
 

@@ -123,9 +123,9 @@ std::string_view tokenAt(Reader& reader) {
     return std::string_view(text + start, end - start);
 }
 
-// The next token read as a word (readWord), as a view of the text; false
-// with the message when there is none.
-bool wordAt(Reader& reader, const What& what, std::string_view& word) {
+// Goes to the token that what names, to be read; false with the message
+// when there is none.
+bool toExpected(Reader& reader, const What& what) {
     if (!reader.error.empty()) {
         return false;
     }
@@ -134,7 +134,6 @@ bool wordAt(Reader& reader, const What& what, std::string_view& word) {
         return fail(reader, "expected " + what.text() + ", but the instance ends after this line");
     }
     reader.lastLine = reader.line;
-    word = tokenAt(reader);
     return true;
 }
 
@@ -155,42 +154,53 @@ std::string_view upcoming(Reader& reader) {
 }
 
 bool readWord(Reader& reader, const What& what, std::string& word) {
-    std::string_view token;
-    if (!wordAt(reader, what, token)) {
+    if (!toExpected(reader, what)) {
         return false;
     }
-    word.assign(token);
+    word.assign(tokenAt(reader));
     return true;
 }
 
 bool readInt(Reader& reader, const What& what, long long low, long long high, int& value) {
-    std::string_view token;
-    if (!wordAt(reader, what, token)) {
+    if (!toExpected(reader, what)) {
         return false;
     }
-    size_t k = token[0] == '-' || token[0] == '+' ? 1 : 0;
-    if (k == token.size()) {
-        return fail(reader, "expected " + what.text() + " (a whole number), found " +
-                                shown(std::string(token)));
+    // The token and its number in one pass.
+    const char* text = reader.text.data();
+    const size_t size = reader.text.size();
+    const size_t start = reader.pos;
+    size_t at = start;
+    if (text[at] == '-' || text[at] == '+') {
+        at++;
     }
+    const size_t digits = at;
     long long number = 0;
     bool tooLarge = false;
-    for (; k < token.size(); k++) {
-        if (token[k] < '0' || token[k] > '9') {
-            return fail(reader, "expected " + what.text() + " (a whole number), found " +
-                                    shown(std::string(token)));
+    bool whole = true;
+    for (; at < size; at++) {
+        char ch = text[at];
+        if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '#') {
+            break;
         }
-        if (number > 1000000000000LL) {
+        if (ch < '0' || ch > '9') {
+            whole = false;
+        } else if (number > 1000000000000LL) {
             tooLarge = true;
         } else {
-            number = number * 10 + (token[k] - '0');
+            number = number * 10 + (ch - '0');
         }
     }
-    if (token[0] == '-') {
+    reader.pos = at;
+    if (!whole || at == digits) {
+        return fail(reader, "expected " + what.text() + " (a whole number), found " +
+                                shown(std::string(text + start, at - start)));
+    }
+    if (text[start] == '-') {
         number = -number;
     }
     if (tooLarge || number < -2147483648LL || number > 2147483647LL) {
-        return fail(reader, what.text() + " " + shown(std::string(token)) + " does not fit an int");
+        return fail(reader, what.text() + " " + shown(std::string(text + start, at - start)) +
+                                " does not fit an int");
     }
     if (number < low || number > high) {
         return fail(reader, what.text() + " must be " + std::to_string(low) + " to " +
