@@ -21,7 +21,7 @@ namespace {
 constexpr size_t MAX_SEEN = 200000;
 // The longest list of random instances one child runs: a fork, and the
 // copy-on-write faults of the pages the hunt writes after it, cost as much
-// as a few thousand small candidates.
+// as several hundred small candidates.
 constexpr long RANDOM_LIST = 16384;
 
 void progress(const std::string& method, long tried, const std::string& phase) {

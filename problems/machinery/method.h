@@ -53,8 +53,8 @@ struct Methods {
 // Whether the words of a run are shown: the hunt's child needs of a
 // candidate only whether its method agrees, so there a problem may leave
 // out the heading and an outcome's answer, work and (when it agrees)
-// verdict, which cost more to write than a small instance takes to run.
-// True unless this process said otherwise.
+// verdict, which it would otherwise write for every candidate and never
+// show. True unless this process said otherwise.
 bool wordsShown();
 void showWords(bool shown);
 
