@@ -28,7 +28,9 @@ int lastLineOf(const std::string& text) {
 bool atToken(Reader& reader) {
     while (reader.pos < reader.text.size()) {
         char ch = reader.text[reader.pos];
-        if (ch == '\n') {
+        if (ch == ' ' || ch == '\t') {  // the most common, tested first
+            reader.pos++;
+        } else if (ch == '\n') {
             reader.line++;
             reader.pos++;
         } else if (ch == '\r') {
@@ -37,8 +39,6 @@ bool atToken(Reader& reader) {
             if (reader.pos == reader.text.size() || reader.text[reader.pos] != '\n') {
                 reader.line++;
             }
-        } else if (ch == ' ' || ch == '\t') {
-            reader.pos++;
         } else if (ch == '#') {
             while (reader.pos < reader.text.size() && reader.text[reader.pos] != '\n' &&
                    reader.text[reader.pos] != '\r') {
@@ -178,16 +178,17 @@ bool readInt(Reader& reader, const What& what, long long low, long long high, in
     bool tooLarge = false;
     bool whole = true;
     for (; at < size; at++) {
-        char ch = text[at];
-        if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '#') {
+        const char ch = text[at];
+        if (ch >= '0' && ch <= '9') {  // the most common, tested first
+            if (number > 1000000000000LL) {
+                tooLarge = true;
+            } else {
+                number = number * 10 + (ch - '0');
+            }
+        } else if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '#') {
             break;
-        }
-        if (ch < '0' || ch > '9') {
-            whole = false;
-        } else if (number > 1000000000000LL) {
-            tooLarge = true;
         } else {
-            number = number * 10 + (ch - '0');
+            whole = false;
         }
     }
     reader.pos = at;
