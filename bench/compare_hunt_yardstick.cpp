@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
     if (scratch < 0 || dup2(scratch, STDOUT_FILENO) < 0) {
         return 1;
     }
+    // As in the hunt's child, a run's words are not made (method.h).
+    compare::showWords(false);
     double start = processorSeconds();
     long tried = 0;
     bool more = true;

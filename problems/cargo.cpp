@@ -13,6 +13,7 @@
 // subset's load updated from the one before), so at most 25 boxes.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,9 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
                                              "many beyond that");
         }
         int weight = 0;
-        if (!compare::readInt(reader, "the weight of box " + std::to_string(box), 0, MAX_WEIGHT,
-                              weight)) {
+        if (!compare::readInt(
+                reader, compare::What::numbered("the weight of box ", static_cast<size_t>(box)), 0,
+                MAX_WEIGHT, weight)) {
             return false;
         }
         instance.boxes.push_back(weight);
@@ -82,35 +84,52 @@ struct Loading {
 
 // Box 0 is the highest bit of a subset's number, so counting down from all
 // ones visits the subsets include first. Going from a number to the one
-// below drops its lowest box taken and takes every box after that one.
+// below drops its lowest box taken and takes every box after that one: the
+// load changes by step[lowest], the weight of the boxes below that bit less
+// its own. The subsets with box 0 all come before those without it, in the
+// same order of the other boxes, so one pass over the other boxes tries
+// both halves: the first half's best stands unless the second half has a
+// heavier load.
 Loading bestLoading(const Instance& instance) {
     const int n = static_cast<int>(instance.boxes.size());
-    std::vector<long long> weightOfBit(static_cast<size_t>(n));
-    std::vector<long long> weightBelowBit(static_cast<size_t>(n) + 1, 0);
-    for (int bit = 0; bit < n; bit++) {
-        weightOfBit[static_cast<size_t>(bit)] = instance.boxes[static_cast<size_t>(n - 1 - bit)];
-        weightBelowBit[static_cast<size_t>(bit) + 1] =
-            weightBelowBit[static_cast<size_t>(bit)] + weightOfBit[static_cast<size_t>(bit)];
+    const int others = n > 0 ? n - 1 : 0;  // the boxes after box 0, as bits 0 .. others - 1
+    long long step[MAX_BOXES + 1] = {};
+    long long below = 0;  // the weight of the bits below bit
+    for (int bit = 0; bit < others; bit++) {
+        const long long weight = instance.boxes[static_cast<size_t>(n - 1 - bit)];
+        step[bit] = below - weight;
+        below += weight;
     }
-    unsigned long subset = (1UL << n) - 1;
-    long long load = weightBelowBit[static_cast<size_t>(n)];
+    const long long first = n > 0 ? instance.boxes[0] : 0;
+    const long long capacity = instance.capacity;
+    unsigned long subset = (1UL << others) - 1;
+    long long load = below;  // of the other boxes in subset
     // As in the searches, only a load above 0 replaces the empty choice.
-    long long best = 0;
-    unsigned long bestSubset = 0;
+    long long bestWith = 0;  // with box 0 (when there is one)
+    unsigned long subsetWith = 0;
+    long long bestWithout = 0;
+    unsigned long subsetWithout = 0;
     for (;;) {
-        if (load <= instance.capacity && load > best) {
-            best = load;
-            bestSubset = subset;
+        const long long with = load + first;
+        if (n > 0 && with <= capacity && with > bestWith) {
+            bestWith = with;
+            subsetWith = subset;
+        }
+        if (load <= capacity && load > bestWithout) {
+            bestWithout = load;
+            subsetWithout = subset;
         }
         if (subset == 0) {
             break;
         }
-        size_t lowest = 0;
-        while (((subset >> lowest) & 1UL) == 0) {
-            lowest++;
-        }
-        load += weightBelowBit[lowest] - weightOfBit[lowest];
+        load += step[__builtin_ctzl(subset)];
         subset--;
+    }
+    long long best = bestWith;
+    unsigned long bestSubset = bestWith > 0 ? (1UL << others) | subsetWith : 0;
+    if (bestWithout > bestWith) {
+        best = bestWithout;
+        bestSubset = subsetWithout;
     }
     Loading loading;
     loading.load = static_cast<int>(best);
@@ -147,8 +166,10 @@ compare::Outcome judge(const Instance& instance, const Loading& reference, int l
         }
     }
     compare::Outcome outcome;
-    outcome.answer = describe(load, chosen);
-    outcome.work = compare::counted(nodes, "node visited", "nodes visited");
+    if (compare::wordsShown()) {
+        outcome.answer = describe(load, chosen);
+        outcome.work = compare::counted(nodes, "node visited", "nodes visited");
+    }
     if (weight != load || weight > instance.capacity) {
         outcome.verdict = "wrong: its boxes weigh " + std::to_string(weight);
         outcome.agrees = false;
@@ -338,20 +359,25 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
 // The methods of an instance, under the table's heading.
 compare::Methods methods(const Instance& instance) {
     const int n = static_cast<int>(instance.boxes.size());
-    const Loading reference = bestLoading(instance);
+    auto best = std::make_shared<const Loading>(bestLoading(instance));
+    const Loading& reference = *best;
 
     std::vector<compare::Method> list;
+    list.reserve(2);
     list.push_back({"cargo_fill_global", "backtracking, undecided weight shared", true, "",
-                    [&instance, reference] { return runGlobal(instance, reference); }});
+                    [&instance, best] { return runGlobal(instance, *best); }});
     list.push_back({"cargo_fill_param", "backtracking, undecided weight passed down", true, "",
-                    [&instance, reference] { return runParam(instance, reference); }});
+                    [&instance, best] { return runParam(instance, *best); }});
+    if (!compare::wordsShown()) {
+        return {"", std::move(list)};
+    }
 
     std::string heading =
         "cargo: " + std::to_string(n) + (n == 1 ? " box" : " boxes") + ", capacity " +
         std::to_string(instance.capacity) + "; reference: " +
         (n == 0 ? "the empty subset, " : "all " + std::to_string(1UL << n) + " subsets, ") +
         describe(reference.load, reference.chosen);
-    return {heading, list};
+    return {heading, std::move(list)};
 }
 
 // ---------------------------------------------------------------------------
@@ -361,10 +387,8 @@ compare::Methods methods(const Instance& instance) {
 
 std::string writeInstance(const Instance& instance) {
     std::string text = std::to_string(instance.capacity) + "\n";
-    for (size_t k = 0; k < instance.boxes.size(); k++) {
-        text += (k == 0 ? "" : " ") + std::to_string(instance.boxes[k]);
-    }
-    return text + "\n";
+    compare::appendNumbers(text, instance.boxes);
+    return text += '\n';
 }
 
 constexpr int ENUMERATED_SUM = 9;  // the largest n + m enumerated
@@ -390,6 +414,7 @@ compare::HuntPlan<Instance> huntPlan(const Instance& given, const std::vector<st
         const int m = 5 + static_cast<int>(round / 768 % 40);
         Instance instance;
         instance.capacity = capacityHeld ? given.capacity : random.between(0, n * m / 2);
+        instance.boxes.reserve(static_cast<size_t>(n));
         for (int k = 0; k < n; k++) {
             instance.boxes.push_back(random.between(0, m));
         }

@@ -95,11 +95,13 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
         if (item > MAX_ITEMS) {
             return compare::fail(reader, "more than " + std::to_string(MAX_ITEMS) + " items");
         }
-        std::string which = " of item " + std::to_string(item);
+        const size_t which = static_cast<size_t>(item);
         int weight = 0;
         int value = 0;
-        if (!compare::readInt(reader, "the weight" + which, 0, MAX_NUMBER, weight) ||
-            !compare::readInt(reader, "the value" + which, 0, MAX_NUMBER, value)) {
+        if (!compare::readInt(reader, compare::What::numbered("the weight of item ", which), 0,
+                              MAX_NUMBER, weight) ||
+            !compare::readInt(reader, compare::What::numbered("the value of item ", which), 0,
+                              MAX_NUMBER, value)) {
             return false;
         }
         instance.weights.push_back(weight);

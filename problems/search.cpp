@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,34 +63,38 @@ struct Instance {
 };
 
 bool readInstance(compare::Reader& reader, Instance& instance) {
+    // Read into lists kept from one instance to the next, so that they grow
+    // once, then copied at their lengths.
+    static std::vector<int> values;
+    static std::vector<int> keys;
+    values.clear();
+    keys.clear();
     // The list, up to the word 'keys' or the end.
-    bool keys = false;
+    bool keyed = false;
     while (!compare::atEnd(reader)) {
-        size_t pos = reader.pos;
-        keys = compare::nextToken(reader) == "keys";
-        reader.pos = pos;
-        if (keys) {
+        keyed = compare::upcoming(reader) == "keys";
+        if (keyed) {
             // Read as a word, so a message about a missing key names its line.
             std::string word;
             compare::readWord(reader, "'keys'", word);
             break;
         }
         int value = 0;
-        std::string place =
-            "the " + compare::ordinal(instance.values.size() + 1) + " number of the list";
-        if (!compare::readInt(reader, place, -2147483648LL, 2147483647LL, value)) {
+        if (!compare::readInt(
+                reader, compare::What::ranked("the ", values.size() + 1, " number of the list"),
+                -2147483648LL, 2147483647LL, value)) {
             return false;
         }
-        if (!instance.values.empty() && value < instance.values.back()) {
+        if (!values.empty() && value < values.back()) {
             return compare::fail(reader, "the list must be ascending, but its " +
-                                             compare::ordinal(instance.values.size() + 1) +
-                                             " number, " + std::to_string(value) +
-                                             ", comes after " +
-                                             std::to_string(instance.values.back()));
+                                             compare::ordinal(values.size() + 1) + " number, " +
+                                             std::to_string(value) + ", comes after " +
+                                             std::to_string(values.back()));
         }
-        instance.values.push_back(value);
+        values.push_back(value);
     }
-    if (!keys) {
+    instance.values.assign(values.begin(), values.end());
+    if (!keyed) {
         // The list alone: every distinct value is a key.
         instance.everyValue = true;
         std::unique_copy(instance.values.begin(), instance.values.end(),
@@ -98,12 +103,13 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
     }
     do {
         int key = 0;
-        if (!compare::readInt(reader, "the " + compare::ordinal(instance.keys.size() + 1) + " key",
+        if (!compare::readInt(reader, compare::What::ranked("the ", keys.size() + 1, " key"),
                               -2147483648LL, 2147483647LL, key)) {
             return false;
         }
-        instance.keys.push_back(key);
+        keys.push_back(key);
     } while (!compare::atEnd(reader));
+    instance.keys.assign(keys.begin(), keys.end());
     return true;
 }
 
@@ -178,9 +184,12 @@ compare::Outcome judgeNeighbors(const Instance& instance, const std::vector<Run>
     std::vector<std::string> texts;
     int found = 0;
     int inRuns = 0;
+    const bool shown = compare::wordsShown();
     for (size_t k = 0; k < instance.keys.size(); k++) {
         int key = instance.keys[k];
-        texts.push_back(neighborsText(instance, key, is[k], js[k]));
+        if (shown) {
+            texts.push_back(neighborsText(instance, key, is[k], js[k]));
+        }
         int i = 0;
         int j = 0;
         expectedNeighbors(reference[k], n, i, j);
@@ -194,8 +203,10 @@ compare::Outcome judgeNeighbors(const Instance& instance, const std::vector<Run>
                               neighborsText(instance, key, i, j);
         }
     }
-    outcome.answer =
-        answers(texts, found, inRuns == 0 ? "" : " (" + std::to_string(inRuns) + " in runs)");
+    if (shown) {
+        outcome.answer =
+            answers(texts, found, inRuns == 0 ? "" : " (" + std::to_string(inRuns) + " in runs)");
+    }
     if (outcome.agrees) {
         outcome.verdict = "agrees";
     }
@@ -211,7 +222,9 @@ compare::Outcome runBounds(const Instance& instance, const std::vector<Run>& ref
         expectedNeighbors(runs[k], static_cast<int>(instance.values.size()), is[k], js[k]);
     }
     compare::Outcome outcome = judgeNeighbors(instance, reference, is, js);
-    outcome.work = compare::counted(comparisons, "comparison", "comparisons");
+    if (compare::wordsShown()) {
+        outcome.work = compare::counted(comparisons, "comparison", "comparisons");
+    }
     return outcome;
 }
 
@@ -226,7 +239,9 @@ compare::Outcome runNeighbors(const Instance& instance, const std::vector<Run>& 
             neighbors::Search(instance.values.data(), n, instance.keys[k], &is[k], &js[k]);
         }
         compare::Outcome outcome = judgeNeighbors(instance, reference, is, js);
-        outcome.work = "counted in the counting build";
+        if (compare::wordsShown()) {
+            outcome.work = "counted in the counting build";
+        }
         return outcome;
     } else {
         // The search calls nothing as it probes, so its probes are counted
@@ -269,10 +284,13 @@ compare::Outcome judgePositions(const Instance& instance, const std::vector<Run>
     int first = 0;  // of the keys that fill a run of two or more: which index came back
     int inner = 0;
     int last = 0;
+    const bool shown = compare::wordsShown();
     for (size_t k = 0; k < instance.keys.size(); k++) {
         int key = instance.keys[k];
         int index = indices[k];
-        texts.push_back(std::to_string(key) + ":" + std::to_string(index));
+        if (shown) {
+            texts.push_back(std::to_string(key) + ":" + std::to_string(index));
+        }
         const Run& run = reference[k];
         bool right = run.lower < run.upper ? index >= run.lower && index < run.upper : index == -1;
         if (index != -1) {
@@ -292,7 +310,9 @@ compare::Outcome judgePositions(const Instance& instance, const std::vector<Run>
                               neighborsText(instance, key, i, j);
         }
     }
-    outcome.answer = answers(texts, found, "");
+    if (shown) {
+        outcome.answer = answers(texts, found, "");
+    }
     if (outcome.agrees) {
         outcome.verdict = "agrees";
         if (first + inner + last > 0) {
@@ -312,6 +332,9 @@ compare::Outcome runHalving(const Instance& instance, const std::vector<Run>& re
     }
     long long calls = compare::calls();
     compare::Outcome outcome = judgePositions(instance, reference, indices);
+    if (!compare::wordsShown()) {
+        return outcome;
+    }
     // A call probes the middle of its range unless the range is empty, and
     // the search of a missing key ends in exactly one such call.
     const long long misses = static_cast<long long>(std::count(indices.begin(), indices.end(), -1));
@@ -430,15 +453,19 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
 
 // The methods of an instance, under the table's heading.
 compare::Methods methods(const Instance& instance) {
-    const std::vector<Run> reference = bounds(instance, nullptr);
+    auto reference = std::make_shared<const std::vector<Run>>(bounds(instance, nullptr));
 
     std::vector<compare::Method> list;
+    list.reserve(3);
     list.push_back({"std::lower_bound", "the library's bounds, lower and upper", true, "",
-                    [&instance, reference] { return runBounds(instance, reference); }});
+                    [&instance, reference] { return runBounds(instance, *reference); }});
     list.push_back({"bisect_neighbors", "iterative, neighbours of a missing key", true, "",
-                    [&instance, reference] { return runNeighbors(instance, reference); }});
+                    [&instance, reference] { return runNeighbors(instance, *reference); }});
     list.push_back({"bisect_halving", "recursive halving", true, "",
-                    [&instance, reference] { return runHalving(instance, reference); }});
+                    [&instance, reference] { return runHalving(instance, *reference); }});
+    if (!compare::wordsShown()) {
+        return {"", std::move(list)};
+    }
 
     const size_t n = instance.values.size();
     const size_t keys = instance.keys.size();
@@ -448,7 +475,7 @@ compare::Methods methods(const Instance& instance) {
         (instance.everyValue ? " (every distinct value)" : "") +
         "; reference: std::lower_bound and std::upper_bound; a call searches "
         "every key";
-    return {heading, list};
+    return {heading, std::move(list)};
 }
 
 // ---------------------------------------------------------------------------
@@ -458,14 +485,13 @@ compare::Methods methods(const Instance& instance) {
 
 std::string writeInstance(const Instance& instance) {
     std::string text;
-    for (size_t k = 0; k < instance.values.size(); k++) {
-        text += (k == 0 ? "" : " ") + std::to_string(instance.values[k]);
-    }
+    compare::appendNumbers(text, instance.values);
     text += "\nkeys";
-    for (int key : instance.keys) {
-        text += " " + std::to_string(key);
+    if (!instance.keys.empty()) {
+        text += ' ';
+        compare::appendNumbers(text, instance.keys);
     }
-    return text + "\n";
+    return text += '\n';
 }
 
 constexpr int ENUMERATED_SUM = 12;  // the largest n + m enumerated
@@ -491,6 +517,8 @@ compare::HuntPlan<Instance> huntPlan(const Instance&, const std::vector<std::str
         const int n = 1 + static_cast<int>(round / 64 % 40);
         const int m = 3 + static_cast<int>(round / 2560 % 60);
         Instance instance;
+        instance.values.reserve(static_cast<size_t>(n));
+        instance.keys.reserve(8);
         for (int k = 0; k < n; k++) {
             instance.values.push_back(random.between(0, m));
         }

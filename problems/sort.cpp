@@ -84,17 +84,6 @@ struct Instance {
     std::vector<int> values;  // a list as read, or the generator's values once generated
 };
 
-// The next token, without reading it.
-std::string peekToken(compare::Reader& reader) {
-    if (!reader.error.empty() || compare::atEnd(reader)) {
-        return "";
-    }
-    size_t pos = reader.pos;
-    std::string token = compare::nextToken(reader);
-    reader.pos = pos;
-    return token;
-}
-
 bool readGenerator(compare::Reader& reader, Instance& instance) {
     std::string word;
     compare::readWord(reader, "the generator", word);
@@ -114,7 +103,7 @@ bool readGenerator(compare::Reader& reader, Instance& instance) {
 }
 
 bool readInstance(compare::Reader& reader, Instance& instance) {
-    if (peekToken(reader) == "stack") {
+    if (compare::upcoming(reader) == "stack") {
         std::string word;
         compare::readWord(reader, "'stack'", word);
         if (!compare::readInt(reader, "the stack size in KiB", MIN_STACK_KIB, MAX_STACK_KIB,
@@ -122,7 +111,7 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
             return false;
         }
     }
-    std::string first = peekToken(reader);
+    std::string_view first = compare::upcoming(reader);
     if (first == "random" || first == "sorted" || first == "reversed" || first == "equal" ||
         first == "rotated") {
         return readGenerator(reader, instance);
@@ -135,18 +124,22 @@ bool readInstance(compare::Reader& reader, Instance& instance) {
         return compare::fail(reader,
                              "expected a list of numbers or one of the generators "
                              "random, sorted, reversed, equal, rotated; found " +
-                                 compare::shown(first));
+                                 compare::shown(std::string(first)));
     }
+    // Read into a list kept from one instance to the next, so that it grows
+    // once, then copied at its length.
+    static std::vector<int> values;
+    values.clear();
     do {
         int value = 0;
         if (!compare::readInt(
-                reader,
-                "the " + compare::ordinal(instance.values.size() + 1) + " number of the list",
+                reader, compare::What::ranked("the ", values.size() + 1, " number of the list"),
                 -2147483648LL, 2147483647LL, value)) {
             return false;
         }
-        instance.values.push_back(value);
+        values.push_back(value);
     } while (!compare::atEnd(reader));
+    instance.values.assign(values.begin(), values.end());
     return true;
 }
 
@@ -220,7 +213,9 @@ std::string shownValues(const std::vector<int>& values) {
 
 compare::Outcome judge(const std::vector<int>& sorted, const std::vector<int>& reference) {
     compare::Outcome outcome;
-    outcome.answer = shownValues(sorted);
+    if (compare::wordsShown()) {
+        outcome.answer = shownValues(sorted);
+    }
     std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator> first =
         std::mismatch(sorted.begin(), sorted.end(), reference.begin());
     if (first.first == sorted.end()) {
@@ -234,28 +229,50 @@ compare::Outcome judge(const std::vector<int>& sorted, const std::vector<int>& r
     return outcome;
 }
 
+// The stack's limits as getrlimit gave them, read once: only limitStack
+// changes them in this process, and only the soft one, so that a process
+// that runs many sorts (the hunt's child) calls setrlimit only when the
+// size changes.
+struct StackLimits {
+    bool known = false;
+    rlimit limits = {};
+};
+
+StackLimits& stackLimits() {
+    static StackLimits stack = [] {
+        StackLimits read;
+        read.known = getrlimit(RLIMIT_STACK, &read.limits) == 0;
+        return read;
+    }();
+    return stack;
+}
+
 // Runs in the method's child process before it sorts. The stack limit is
 // checked whenever the stack grows, so it holds for the sort that follows.
 void limitStack(int stackKiB) {
     if (compare::counting) {
         return;  // the counting build's stack is not the one measured
     }
-    rlimit stack = {};
-    if (getrlimit(RLIMIT_STACK, &stack) == 0) {
-        rlim_t wanted = static_cast<rlim_t>(stackKiB) * 1024;
-        stack.rlim_cur =
-            stack.rlim_max == RLIM_INFINITY || wanted < stack.rlim_max ? wanted : stack.rlim_max;
-        setrlimit(RLIMIT_STACK, &stack);
+    StackLimits& stack = stackLimits();
+    if (!stack.known) {
+        return;
+    }
+    rlimit wanted = stack.limits;
+    rlim_t size = static_cast<rlim_t>(stackKiB) * 1024;
+    wanted.rlim_cur =
+        wanted.rlim_max == RLIM_INFINITY || size < wanted.rlim_max ? size : wanted.rlim_max;
+    if (wanted.rlim_cur != stack.limits.rlim_cur && setrlimit(RLIMIT_STACK, &wanted) == 0) {
+        stack.limits = wanted;
     }
 }
 
 // The stack in KiB a method will get: the instance's, or the system's hard
 // limit when that is lower.
 long long stackGiven(int stackKiB) {
-    rlimit stack = {};
-    if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_max != RLIM_INFINITY &&
-        stack.rlim_max / 1024 < static_cast<rlim_t>(stackKiB)) {
-        return static_cast<long long>(stack.rlim_max / 1024);
+    const StackLimits& stack = stackLimits();
+    if (stack.known && stack.limits.rlim_max != RLIM_INFINITY &&
+        stack.limits.rlim_max / 1024 < static_cast<rlim_t>(stackKiB)) {
+        return static_cast<long long>(stack.limits.rlim_max / 1024);
     }
     return stackKiB;
 }
@@ -272,7 +289,9 @@ compare::Outcome runQuicksort(const Instance& instance, const std::vector<int>& 
         std::vector<int> values = instance.values;
         quicksort(values.data(), 0, static_cast<int>(values.size()) - 1);
         compare::Outcome outcome = judge(values, reference);
-        outcome.work = "counted in the counting build";
+        if (compare::wordsShown()) {
+            outcome.work = "counted in the counting build";
+        }
         return outcome;
     } else {
         // The counting build sorts the values' ranks lifted by LIFT: the
@@ -320,8 +339,10 @@ compare::Outcome runLibrarySort(const Instance& instance, const std::vector<int>
     compare::Outcome outcome = judge(values, reference);
     // Its recursion is inside the library, which is compiled without the
     // instrumentation that counts the quicksorts' calls.
-    outcome.work =
-        compare::counted(comparisons, "comparison", "comparisons") + ", depth not observable";
+    if (compare::wordsShown()) {
+        outcome.work =
+            compare::counted(comparisons, "comparison", "comparisons") + ", depth not observable";
+    }
     return outcome;
 }
 
@@ -423,37 +444,47 @@ std::vector<compare::Tracer> tracers(const Instance& instance) {
     return made;
 }
 
-// The list the methods sort (a generator line's values made) and its
-// sorted copy, which the methods' runs share.
+// The list the methods sort and its sorted copy, which the methods' runs
+// share: a list as given (which outlives the methods), or a generator
+// line's copy with its values made.
 struct Sorted {
-    Instance instance;
+    Instance generated;
+    const Instance* instance = nullptr;
     std::vector<int> reference;
 };
 
 // The methods of an instance, under the table's heading.
 compare::Methods methods(const Instance& given) {
     auto sorted = std::make_shared<Sorted>();
-    sorted->instance = given;
-    generate(sorted->instance);
-    sorted->reference = sorted->instance.values;
+    sorted->instance = &given;
+    if (given.source != Source::List) {
+        sorted->generated = given;
+        generate(sorted->generated);
+        sorted->instance = &sorted->generated;
+    }
+    const Instance& instance = *sorted->instance;
+    sorted->reference = instance.values;
     std::sort(sorted->reference.begin(), sorted->reference.end());
-    const Instance& instance = sorted->instance;
 
     std::vector<compare::Method> list;
+    list.reserve(4);
     list.push_back({"std::sort", "the library's sort", true, "",
-                    [sorted] { return runLibrarySort(sorted->instance, sorted->reference); }});
+                    [sorted] { return runLibrarySort(*sorted->instance, sorted->reference); }});
     list.push_back({"quicksort_two_pointer", "first pivot, two pointers", true, "", [sorted] {
-                        return runQuicksort(sorted->instance, sorted->reference,
+                        return runQuicksort(*sorted->instance, sorted->reference,
                                             two_pointer::quicksort);
                     }});
     list.push_back({"quicksort_mark_scan", "first pivot, scan behind a mark", true, "", [sorted] {
-                        return runQuicksort(sorted->instance, sorted->reference,
+                        return runQuicksort(*sorted->instance, sorted->reference,
                                             mark_scan::quickSort);
                     }});
     list.push_back({"quicksort_hole_fill", "first pivot, fill the hole", true, "", [sorted] {
-                        return runQuicksort(sorted->instance, sorted->reference,
+                        return runQuicksort(*sorted->instance, sorted->reference,
                                             hole_fill::quickSort);
                     }});
+    if (!compare::wordsShown()) {
+        return {"", std::move(list)};
+    }
 
     long long stackKiB = stackGiven(instance.stackKiB);
     std::string stack = "stack " + std::to_string(stackKiB) + " KiB";
@@ -462,7 +493,7 @@ compare::Methods methods(const Instance& given) {
     }
     std::string heading =
         "sort: " + describe(instance) + "; reference: std::sort; " + stack + " for each method";
-    return {heading, list};
+    return {heading, std::move(list)};
 }
 
 // ---------------------------------------------------------------------------
@@ -486,10 +517,8 @@ std::string writeInstance(const Instance& instance) {
             break;
     }
     std::string text;
-    for (size_t k = 0; k < instance.values.size(); k++) {
-        text += (k == 0 ? "" : " ") + std::to_string(instance.values[k]);
-    }
-    return text + "\n";
+    compare::appendNumbers(text, instance.values);
+    return text += '\n';
 }
 
 constexpr int ENUMERATED_SUM = 10;  // the largest n + m enumerated

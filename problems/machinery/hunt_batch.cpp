@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <stdio_ext.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,11 +40,15 @@ void onProfilingTick(int) {
 
 // What the methods printed is read back whole by each that reads it, from
 // where it stood before: the scratch file is emptied once it holds more
-// than this, not for every candidate.
+// than this, not for every candidate. The stream is set at its start when
+// the child begins, so that it knows its place from then on and ftello
+// needs no system call: the C library keeps the offset it sought to and
+// counts what it writes, until a flush, so it is flushed only when it
+// holds something.
 constexpr off_t SCRATCH_KEPT = 16 << 10;
 
 void emptyScratchWhenLong() {
-    if (fflush(stdout) != 0) {
+    if (__fpending(stdout) > 0 && fflush(stdout) != 0) {
         _exit(120);
     }
     if (ftello(stdout) > SCRATCH_KEPT) {
@@ -90,6 +95,11 @@ char tryCandidate(const HuntSpace& space, size_t k, size_t candidate) {
                           int pipeFd, double limit) {
     prepareChild(-1);
     scratchOutput(pipeFd);
+    if (fseeko(stdout, 0, SEEK_SET) != 0) {
+        _exit(120);
+    }
+    // The parent reads a candidate's result alone.
+    showWords(false);
     int devNull = open("/dev/null", O_WRONLY);
     if (devNull >= 0) {
         dup2(devNull, STDERR_FILENO);

@@ -3,7 +3,6 @@
 #include "machinery/hunt_search.h"
 
 #include <cstdio>
-#include <unordered_set>
 
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "machinery/hunt_batch.h"
 #include "machinery/hunt_budget.h"
 #include "machinery/hunt_plan.h"
+#include "machinery/hunt_seen.h"
 #include "machinery/reader.h"
 #include "machinery/words.h"
 
@@ -19,7 +19,10 @@ namespace compare {
 namespace {
 
 constexpr size_t MAX_SEEN = 200000;
-constexpr long RANDOM_LIST = 4096;
+// The longest list of random instances one child runs: a fork, and the
+// copy-on-write faults of the pages the hunt writes after it, cost as much
+// as several hundred small candidates.
+constexpr long RANDOM_LIST = 16384;
 
 void progress(const std::string& method, long tried, const std::string& phase) {
     if (isatty(STDERR_FILENO) != 0) {
@@ -36,24 +39,46 @@ void endProgress() {
     }
 }
 
+// The texts of the candidates read, in the order of the space's list
+// read: each one where the seen set keeps it, or, once that is full, in
+// the list's own store.
+struct Admitted {
+    std::vector<const std::string*> texts;
+    std::vector<std::string> unseen;  // the texts the seen set does not keep
+};
+
 // The candidates made, as ./compare would read them: written, read back;
-// refused ones, repeats and the ones already seen are left out. Returns
-// the texts of those read, in the order of the space's list read.
-std::vector<std::string> admit(HuntSpace& space, std::unordered_set<std::string>& seen) {
-    std::vector<std::string> texts;
+// refused ones, repeats and the ones already seen are left out.
+void admit(HuntSpace& space, SeenTexts& seen, Admitted& admitted) {
+    admitted.texts.clear();
+    admitted.unseen.clear();
     space.clearRead();
-    for (std::string& text : space.takeMade()) {
+    std::vector<std::string> made = space.takeMade();
+    if (seen.size() + made.size() > MAX_SEEN) {
+        // Kept where they are: the list must not move them.
+        admitted.unseen.reserve(made.size());
+    }
+    for (std::string& text : made) {
         if (text.size() > MAX_INSTANCE_BYTES) {
             continue;
         }
-        if (seen.size() < MAX_SEEN ? !seen.insert(text).second : seen.count(text) != 0) {
-            continue;
+        const std::string* kept = nullptr;
+        if (seen.size() < MAX_SEEN) {
+            kept = seen.insert(std::move(text));
+            if (kept == nullptr) {
+                continue;
+            }
+        } else {
+            if (seen.contains(text)) {
+                continue;
+            }
+            admitted.unseen.push_back(std::move(text));
+            kept = &admitted.unseen.back();
         }
-        if (space.readBack(text)) {
-            texts.push_back(std::move(text));
+        if (space.readBack(*kept)) {
+            admitted.texts.push_back(kept);
         }
     }
-    return texts;
 }
 
 class MethodHunt {
@@ -87,7 +112,8 @@ class MethodHunt {
     // the find). Returns the count tried in tried, and whether every one
     // made was tried, none left out as not run, in all.
     bool tryMade(long& tried, bool& all) {
-        std::vector<std::string> texts = admit(space_, seen_);
+        admit(space_, seen_, admitted_);
+        const std::vector<const std::string*>& texts = admitted_.texts;
         std::string results = runCandidates(space_, k_, texts.size(), timeout_, budget_);
         all = results.size() == texts.size();
         tried = 0;
@@ -101,7 +127,7 @@ class MethodHunt {
             if (results[c] == MISSED) {
                 find_.found = true;
                 space_.keepFind(c);
-                find_.text = texts[c];
+                find_.text = *texts[c];
                 return true;
             }
         }
@@ -163,8 +189,9 @@ class MethodHunt {
                 return;
             }
             space_.makeShrinks();
-            std::unordered_set<std::string> steps;
-            std::vector<std::string> texts = admit(space_, steps);
+            SeenTexts steps;
+            admit(space_, steps, admitted_);
+            const std::vector<const std::string*>& texts = admitted_.texts;
             std::string results = runCandidates(space_, k_, texts.size(), timeout_, budget_);
             size_t hit = results.find(static_cast<char>(MISSED));
             if (hit == std::string::npos) {
@@ -174,7 +201,7 @@ class MethodHunt {
                 return;
             }
             space_.keepFind(hit);
-            find_.text = texts[hit];
+            find_.text = *texts[hit];
             find_.shrinkSteps++;
         }
     }
@@ -185,7 +212,8 @@ class MethodHunt {
     const HuntOptions& hunt_;
     double timeout_;
     HuntBudget budget_;
-    std::unordered_set<std::string> seen_;
+    SeenTexts seen_;
+    Admitted admitted_;
     Find find_;
 };
 

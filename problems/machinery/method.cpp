@@ -10,6 +10,20 @@
 
 namespace compare {
 
+namespace {
+
+bool wordsAreShown = true;
+
+}  // namespace
+
+bool wordsShown() {
+    return wordsAreShown;
+}
+
+void showWords(bool shown) {
+    wordsAreShown = shown;
+}
+
 std::string printed() {
     fflush(stdout);
     std::string text;

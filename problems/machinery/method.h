@@ -50,6 +50,14 @@ struct Methods {
     std::vector<Method> list;
 };
 
+// Whether the words of a run are shown: the hunt's child needs of a
+// candidate only whether its method agrees, so there a problem may leave
+// out the heading and an outcome's answer, work and (when it agrees)
+// verdict, which it would otherwise write for every candidate and never
+// show. True unless this process said otherwise.
+bool wordsShown();
+void showWords(bool shown);
+
 // What the current method has printed so far, in its first run: the
 // child's standard output is a temporary file.
 std::string printed();

@@ -89,28 +89,29 @@ class HuntOf final : public HuntSpace {
            const LearnerPrograms& learners)
         : functions_(functions), plan_(std::move(plan)), given_(given), learners_(learners) {}
 
+    // Each instance made is written at once and kept as its text alone,
+    // so that the memory of the instances made is used again and again.
     bool makeLevel(int level) override {
-        return plan_.enumerate(level, made_);
+        std::vector<Instance> instances;
+        bool more = plan_.enumerate(level, instances);
+        writeMade(instances);
+        return more;
     }
     bool makesRandom() const override {
         return static_cast<bool>(plan_.random);
     }
     void makeRandom(Random& random, long round) override {
-        made_.push_back(plan_.random(random, round));
+        made_.push_back(functions_.write(plan_.random(random, round)));
     }
     void makeShrinks() override {
-        std::vector<Instance> smaller = plan_.shrinks(find_);
-        made_.insert(made_.end(), smaller.begin(), smaller.end());
+        writeMade(plan_.shrinks(find_));
     }
     void makeGiven() override {
-        made_.push_back(given_);
+        made_.push_back(functions_.write(given_));
     }
     std::vector<std::string> takeMade() override {
         std::vector<std::string> texts;
-        for (const Instance& instance : made_) {
-            texts.push_back(functions_.write(instance));
-        }
-        made_.clear();
+        texts.swap(made_);
         return texts;
     }
 
@@ -118,11 +119,12 @@ class HuntOf final : public HuntSpace {
         read_.clear();
     }
     bool readBack(const std::string& text) override {
-        Reader reader;
-        reader.text = text;
-        restart(reader);
+        // One reader for every candidate, so that its text's buffer is
+        // made once.
+        reader_.text.assign(text);
+        restart(reader_);
         Instance instance{};
-        if (!functions_.read(reader, instance)) {
+        if (!functions_.read(reader_, instance)) {
             return false;
         }
         read_.push_back(std::move(instance));
@@ -156,13 +158,21 @@ class HuntOf final : public HuntSpace {
     }
 
    private:
+    void writeMade(const std::vector<Instance>& instances) {
+        made_.reserve(made_.size() + instances.size());
+        for (const Instance& instance : instances) {
+            made_.push_back(functions_.write(instance));
+        }
+    }
+
     Functions<Instance> functions_;
     HuntPlan<Instance> plan_;
     Instance given_;
-    std::vector<Instance> made_;
+    std::vector<std::string> made_;  // the texts of the instances made
     std::vector<Instance> read_;
     Instance find_{};
     LearnerPrograms learners_;
+    Reader reader_;
 };
 
 // The growth's instances in the problem's instance type (growth_space.h).

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "machinery/words.h"
+
 namespace compare {
 
 namespace {
@@ -26,7 +28,9 @@ int lastLineOf(const std::string& text) {
 bool atToken(Reader& reader) {
     while (reader.pos < reader.text.size()) {
         char ch = reader.text[reader.pos];
-        if (ch == '\n') {
+        if (ch == ' ' || ch == '\t') {  // the most common, tested first
+            reader.pos++;
+        } else if (ch == '\n') {
             reader.line++;
             reader.pos++;
         } else if (ch == '\r') {
@@ -35,8 +39,6 @@ bool atToken(Reader& reader) {
             if (reader.pos == reader.text.size() || reader.text[reader.pos] != '\n') {
                 reader.line++;
             }
-        } else if (ch == ' ' || ch == '\t') {
-            reader.pos++;
         } else if (ch == '#') {
             while (reader.pos < reader.text.size() && reader.text[reader.pos] != '\n' &&
                    reader.text[reader.pos] != '\r') {
@@ -50,6 +52,16 @@ bool atToken(Reader& reader) {
 }
 
 }  // namespace
+
+std::string What::text() const {
+    std::string text(before);
+    if (form == Number::Plain) {
+        text += std::to_string(number);
+    } else if (form == Number::Rank) {
+        text += ordinal(number);
+    }
+    return text.append(after);
+}
 
 void restart(Reader& reader) {
     reader.pos = reader.text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -92,72 +104,119 @@ std::string shown(const std::string& token) {
     return "'" + text + "'";
 }
 
-std::string nextToken(Reader& reader) {
+namespace {
+
+// The token at the reader's place, read, as a view of the text.
+std::string_view tokenAt(Reader& reader) {
     size_t start = reader.pos;
-    while (reader.pos < reader.text.size()) {
-        char ch = reader.text[reader.pos];
+    const size_t size = reader.text.size();
+    const char* text = reader.text.data();
+    size_t end = start;
+    while (end < size) {
+        char ch = text[end];
         if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '#') {
             break;
         }
-        reader.pos++;
+        end++;
     }
-    return reader.text.substr(start, reader.pos - start);
+    reader.pos = end;
+    return std::string_view(text + start, end - start);
 }
 
-bool readWord(Reader& reader, const std::string& what, std::string& word) {
+// Goes to the token that what names, to be read; false with the message
+// when there is none.
+bool toExpected(Reader& reader, const What& what) {
     if (!reader.error.empty()) {
         return false;
     }
     if (!atToken(reader)) {
         reader.line = reader.lastLine;
-        return fail(reader, "expected " + what + ", but the instance ends after this line");
+        return fail(reader, "expected " + what.text() + ", but the instance ends after this line");
     }
     reader.lastLine = reader.line;
-    word = nextToken(reader);
     return true;
 }
 
-bool readInt(Reader& reader, const std::string& what, long long low, long long high, int& value) {
-    std::string token;
-    if (!readWord(reader, what, token)) {
+}  // namespace
+
+std::string nextToken(Reader& reader) {
+    return std::string(tokenAt(reader));
+}
+
+std::string_view upcoming(Reader& reader) {
+    if (!reader.error.empty() || !atToken(reader)) {
+        return {};
+    }
+    size_t pos = reader.pos;
+    std::string_view token = tokenAt(reader);
+    reader.pos = pos;
+    return token;
+}
+
+bool readWord(Reader& reader, const What& what, std::string& word) {
+    if (!toExpected(reader, what)) {
         return false;
     }
-    size_t k = token[0] == '-' || token[0] == '+' ? 1 : 0;
-    if (k == token.size()) {
-        return fail(reader, "expected " + what + " (a whole number), found " + shown(token));
+    word.assign(tokenAt(reader));
+    return true;
+}
+
+bool readInt(Reader& reader, const What& what, long long low, long long high, int& value) {
+    if (!toExpected(reader, what)) {
+        return false;
     }
+    // The token and its number in one pass.
+    const char* text = reader.text.data();
+    const size_t size = reader.text.size();
+    const size_t start = reader.pos;
+    size_t at = start;
+    if (text[at] == '-' || text[at] == '+') {
+        at++;
+    }
+    const size_t digits = at;
     long long number = 0;
     bool tooLarge = false;
-    for (; k < token.size(); k++) {
-        if (token[k] < '0' || token[k] > '9') {
-            return fail(reader, "expected " + what + " (a whole number), found " + shown(token));
-        }
-        if (number > 1000000000000LL) {
-            tooLarge = true;
+    bool whole = true;
+    for (; at < size; at++) {
+        const char ch = text[at];
+        if (ch >= '0' && ch <= '9') {  // the most common, tested first
+            if (number > 1000000000000LL) {
+                tooLarge = true;
+            } else {
+                number = number * 10 + (ch - '0');
+            }
+        } else if (ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '#') {
+            break;
         } else {
-            number = number * 10 + (token[k] - '0');
+            whole = false;
         }
     }
-    if (token[0] == '-') {
+    reader.pos = at;
+    if (!whole || at == digits) {
+        return fail(reader, "expected " + what.text() + " (a whole number), found " +
+                                shown(std::string(text + start, at - start)));
+    }
+    if (text[start] == '-') {
         number = -number;
     }
     if (tooLarge || number < -2147483648LL || number > 2147483647LL) {
-        return fail(reader, what + " " + shown(token) + " does not fit an int");
+        return fail(reader, what.text() + " " + shown(std::string(text + start, at - start)) +
+                                " does not fit an int");
     }
     if (number < low || number > high) {
-        return fail(reader, what + " must be " + std::to_string(low) + " to " +
+        return fail(reader, what.text() + " must be " + std::to_string(low) + " to " +
                                 std::to_string(high) + ", found " + std::to_string(number));
     }
     value = static_cast<int>(number);
     return true;
 }
 
-bool expectEnd(Reader& reader, const std::string& after) {
+bool expectEnd(Reader& reader, const What& after) {
     if (!reader.error.empty()) {
         return false;
     }
     if (atToken(reader)) {
-        return fail(reader, "unexpected " + shown(nextToken(reader)) + " after " + after);
+        return fail(reader, "unexpected " + shown(nextToken(reader)) + " after " + after.text());
     }
     return true;
 }

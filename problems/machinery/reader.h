@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace compare {
 
@@ -24,6 +25,37 @@ struct Reader {
     int line = 1;
     int lastLine = 1;  // the line of the last token read
     std::string error;
+};
+
+// What a read expects, as a message names it: a text ("the capacity"), or a
+// text with a number in it ("the weight of box " 3: "the weight of box 3";
+// "the " 3 " key" ranked: "the 3rd key"). The words are put together only
+// when a message is made, so a read that succeeds costs nothing for them;
+// the texts must outlive the read (a temporary std::string given in the
+// call does).
+struct What {
+    // A text reads as its What, where a read names it.
+    // cppcheck-suppress noExplicitConstructor
+    What(const char* text) : before(text) {}
+    // cppcheck-suppress noExplicitConstructor
+    What(const std::string& text) : before(text) {}
+    static What numbered(std::string_view before, size_t number, std::string_view after = "") {
+        return What(before, number, after, Number::Plain);
+    }
+    static What ranked(std::string_view before, size_t number, std::string_view after) {
+        return What(before, number, after, Number::Rank);
+    }
+    std::string text() const;
+
+    enum class Number { None, Plain, Rank };
+    std::string_view before;
+    size_t number = 0;
+    std::string_view after;
+    Number form = Number::None;
+
+   private:
+    What(std::string_view before, size_t number, std::string_view after, Number form)
+        : before(before), number(number), after(after), form(form) {}
 };
 
 // Starts reading text from its beginning, past a byte-order mark.
@@ -43,14 +75,18 @@ std::string shown(const std::string& token);
 // The token at the reader's place, read.
 std::string nextToken(Reader& reader);
 
+// The next token, not read: empty at the end or after a problem. The white
+// space and comments before it are read.
+std::string_view upcoming(Reader& reader);
+
 // Reads a word (a token of any kind) into word.
-bool readWord(Reader& reader, const std::string& what, std::string& word);
+bool readWord(Reader& reader, const What& what, std::string& word);
 
 // Reads a whole number from low to high into value.
-bool readInt(Reader& reader, const std::string& what, long long low, long long high, int& value);
+bool readInt(Reader& reader, const What& what, long long low, long long high, int& value);
 
 // After the last value: anything left over is a mistake in the instance.
-bool expectEnd(Reader& reader, const std::string& after);
+bool expectEnd(Reader& reader, const What& after);
 
 // For a reader's fuzz target: reads any bytes as an instance with read;
 // false when they are refused. A refusal that does not say what is wrong

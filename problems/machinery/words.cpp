@@ -2,6 +2,7 @@
 
 #include "machinery/words.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 
@@ -17,6 +18,27 @@ std::string percentOf(long long part, long long whole) {
 
 void addName(std::string& list, const std::string& name) {
     list += list.empty() ? name : ", " + name;
+}
+
+void appendNumbers(std::string& text, const std::vector<int>& numbers) {
+    // Written a piece at a time into a buffer, so that text grows a few
+    // times, not once for each number.
+    constexpr size_t PIECE = 512;
+    constexpr size_t WIDEST = 12;  // a space and an int's digits with its sign
+    char piece[PIECE];
+    size_t used = 0;
+    for (size_t k = 0; k < numbers.size(); k++) {
+        if (used + WIDEST > PIECE) {
+            text.append(piece, used);
+            used = 0;
+        }
+        if (k > 0) {
+            piece[used++] = ' ';
+        }
+        used =
+            static_cast<size_t>(std::to_chars(piece + used, piece + PIECE, numbers[k]).ptr - piece);
+    }
+    text.append(piece, used);
 }
 
 std::string ordinal(size_t n) {

@@ -17,6 +17,10 @@ void addName(std::string& list, const std::string& name);
 // (halves up): "73%" for 160 of 220; whole is more than 0.
 std::string percentOf(long long part, long long whole);
 
+// Appends the numbers to text, a space between two: "5 3 9" (an
+// instance's line, as its writer puts it).
+void appendNumbers(std::string& text, const std::vector<int>& numbers);
+
 // "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", "21st": refusals
 // name a place in a list by its rank, so that it cannot be read as a value.
 std::string ordinal(size_t n);
