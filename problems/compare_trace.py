@@ -385,7 +385,7 @@ class Probe(gdb.Breakpoint):
             failure = "cannot read " + error.expression + " at " + self.event + ": " + error.why
             return True
         except (gdb.error, ValueError) as error:
-            failure = "cannot read  at " + self.event + ": " + str(error)
+            failure = "cannot read the values at " + self.event + ": " + str(error)
             return True
         except Exception as error:  # a fault of the script's own: the trace fails, and says so
             failure = "the trace script failed at " + self.event + ": " + repr(error)
