@@ -54,6 +54,17 @@ long triedIn(const std::string& report) {
     return at == std::string::npos ? -1 : std::stol(report.substr(at + mark.size()));
 }
 
+// One hunt by the tool: the candidates it tried and its processor seconds;
+// false where it failed, found a miss or tried nothing.
+bool huntBy(const std::string& tool, const std::vector<std::string>& arguments, long& tried,
+            double& seconds) {
+    std::string report;
+    int status = 0;
+    seconds = processorSecondsOf(tool, arguments, &report, status);
+    tried = triedIn(report);
+    return status == 0 && tried > 0;
+}
+
 void hunt(benchmark::State& state, const std::string& problem, const std::string& method) {
     const std::string tool = std::string(COMPARE_BIN) + "/compare_" + problem;
     const std::string yardstick = std::string(BENCH_BIN) + "/compare_hunt_yardstick_" + problem;
@@ -63,25 +74,23 @@ void hunt(benchmark::State& state, const std::string& problem, const std::string
     double yardstickRate = 0;
     double beforeRate = 0;
     for (auto _ : state) {
-        std::string report;
-        int status = 0;
+        long tried = 0;
+        double seconds = 0;
         if (beforeFolder != nullptr && *beforeFolder != 0) {
-            double beforeSeconds = processorSecondsOf(
-                std::string(beforeFolder) + "/compare_" + problem, arguments, &report, status);
-            long tried = triedIn(report);
-            if (status != 0 || tried <= 0) {
+            if (!huntBy(std::string(beforeFolder) + "/compare_" + problem, arguments, tried,
+                        seconds)) {
                 state.SkipWithError(("the hunt before, of " + method + ", failed").c_str());
                 return;
             }
-            beforeRate = static_cast<double>(tried) / beforeSeconds;
+            beforeRate = static_cast<double>(tried) / seconds;
         }
-        double huntSeconds = processorSecondsOf(tool, arguments, &report, status);
-        long tried = triedIn(report);
-        if (status != 0 || tried <= 0) {
+        double huntSeconds = 0;
+        if (!huntBy(tool, arguments, tried, huntSeconds)) {
             state.SkipWithError(
                 ("the hunt of " + method + " found a miss or tried nothing").c_str());
             return;
         }
+        int status = 0;
         double yardstickSeconds =
             processorSecondsOf(yardstick, {method, std::to_string(tried)}, nullptr, status);
         if (status != 0) {
