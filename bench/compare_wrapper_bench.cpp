@@ -12,9 +12,10 @@
 // milliseconds apart, which a machine's changing load moves less than it
 // moves either time.
 //
-// Beside the scripts, a floor: bash started only to exec the same binary
-// (bash -c 'exec "$0" "$@"' BINARY ARGS...), the least that any script in
-// front of a binary costs; the scripts' ratio is read against it.
+// Beside the scripts, a floor: /bin/sh, the shell the scripts start in,
+// started only to exec the same binary (sh -c 'exec "$0" "$@"' BINARY
+// ARGS...), the least that any script in front of a binary costs; the
+// scripts' ratio is read against it.
 
 #include <algorithm>
 #include <chrono>
@@ -32,7 +33,7 @@ struct Command {
     std::vector<std::string> arguments;
     std::string binary;  // the file the script runs, relative to the build folder
     std::vector<std::string> binaryArguments;
-    bool floor = false;  // bash that only execs the binary, in place of the script
+    bool floor = false;  // /bin/sh that only execs the binary, in place of the script
 };
 
 double secondsOf(const std::string& program, const std::vector<std::string>& arguments,
@@ -47,7 +48,7 @@ void wrapper(benchmark::State& state, const Command& command) {
     std::string script = std::string(COURSE_SOURCE_DIR) + "/" + command.script;
     std::vector<std::string> arguments = command.arguments;
     if (command.floor) {
-        script = "/bin/bash";
+        script = "/bin/sh";
         arguments = {"-c", "exec \"$0\" \"$@\"", binary};
         arguments.insert(arguments.end(), command.binaryArguments.begin(),
                          command.binaryArguments.end());
@@ -117,9 +118,9 @@ void registerCommands() {
           {"--example", "--no-times"}}},
         {"run knapsack_backtrack", {"run", {"knapsack_backtrack"}, "bin/knapsack_backtrack", {}}},
         // After the scripts, which have built the binaries.
-        {"floor: bash exec compare_knapsack --example --no-times",
+        {"floor: sh exec compare_knapsack --example --no-times",
          {"compare", {}, "compare-bin/compare_knapsack", {"--example", "--no-times"}, true}},
-        {"floor: bash exec knapsack_backtrack", {"run", {}, "bin/knapsack_backtrack", {}, true}},
+        {"floor: sh exec knapsack_backtrack", {"run", {}, "bin/knapsack_backtrack", {}, true}},
     };
     for (const auto& [name, command] : commands) {
         benchmark::RegisterBenchmark(

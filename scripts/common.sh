@@ -368,6 +368,7 @@ course_build_programs() {
         if [[ $install -eq 1 ]] || ! course_fresh "$course_root" "$target"; then
             stale+=("$target")
             [[ -e $(course_output "$target") ]] || first=1
+            course_fresh_changed "$course_root" "$target"
             [[ -n $changed || $course_fresh_changed != "$course_root"/* ||
                 $course_fresh_changed == "$course_root/build/"* ]] ||
                 changed=${course_fresh_changed#"$course_root"/}
@@ -418,7 +419,7 @@ course_build_programs() {
     course_scratch+=("$log" "$started")
     : >"$started"
     for target; do
-        rm -f "$build_dir/.fresh/$target" "$build_dir/.fresh/$target.built"
+        rm -f "$build_dir/.fresh/$target.sh" "$build_dir/.fresh/$target.built"
     done
     if [[ ! -f "$build_dir/CMakeCache.txt" || (! -f "$build_dir/build.ninja" && ! -f "$build_dir/Makefile") ]]; then
         if ! course_log=$log course_configure run; then
@@ -468,16 +469,26 @@ course_record_fresh() {
     local dir=$1 started=$2
     shift 2
     [[ -f $dir/build.ninja ]] && command -v ninja >/dev/null 2>&1 || return 0
-    local line path target compiler hop in_input system=/var/lib/dpkg/status
+    local line path target compiler hop in_input i system=/var/lib/dpkg/status
     local -A made=()
     while IFS= read -r line; do
         [[ $line == *": phony" ]] || made[${line%: *}]=1
     done < <(cd "$dir" && ninja -t targets all)
     compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")
     for target; do
-        local -a inputs=() objects=() lines=()
+        local -a inputs=() objects=()
         local -A listed=()
         mapfile -t inputs < <(cd "$dir" && ninja -t inputs "$target" build.ninja)
+        # This tool, unlike the others, quotes a path for the shell where it
+        # holds a space or another character the shell would read: 'a b',
+        # and a quote in it as '\''.
+        for ((i = 0; i < ${#inputs[@]}; i++)); do
+            path=${inputs[i]}
+            if [[ $path == \'*\' ]]; then
+                path=${path:1:${#path}-2}
+                inputs[i]=${path//"'\\''"/"'"}
+            fi
+        done
         # The target's own file: the input of its phony statement.
         in_input=0
         while IFS= read -r line; do
@@ -496,15 +507,18 @@ course_record_fresh() {
             done < <(cd "$dir" && ninja -t deps "${objects[@]}")
         fi
         [[ -z $compiler ]] || inputs+=("$compiler")
-        lines=("$course_fresh_format" "$course_root")
-        [[ ! -f $system ]] || lines+=("$system")
+        # The checks, one test command: "-e PATH" a file the build made,
+        # "built PATH" a file of the configuration, older than the build's
+        # end, and "newer PATH" a file older than the record.
+        local -a checks=()
+        [[ ! -f $system ]] || checks+=(newer "$system")
         for path in "${inputs[@]}"; do
             local output=${made[$path]:-}
             [[ $path == /* ]] || path=$dir/$path
             [[ -z ${listed[$path]:-} ]] || continue
             listed[$path]=1
             if [[ -n $output ]]; then
-                [[ $path == *.o ]] || lines+=("> $path")
+                [[ $path == *.o ]] || checks+=(-e "$path")
                 continue
             fi
             [[ -e $path ]] || continue
@@ -513,11 +527,11 @@ course_record_fresh() {
             # file stands for them all, which it rewrites on every install,
             # upgrade and removal; elsewhere their folders do.
             if [[ $path == "$dir"/* ]]; then
-                lines+=("= $path")
+                checks+=(built "$path")
             elif [[ $path == /usr/* && $path != /usr/local/* && $path != "$compiler" ]]; then
                 [[ ! -f $system ]] || continue
             else
-                lines+=("$path")
+                checks+=(newer "$path")
             fi
             # The folder of each, but of the build folder's own files;
             # of the compiler, each folder on its way through symbolic
@@ -527,7 +541,7 @@ course_record_fresh() {
             while :; do
                 if [[ -z ${listed[${hop%/*}/]:-} ]]; then
                     listed[${hop%/*}/]=1
-                    lines+=("${hop%/*}/")
+                    checks+=(newer "${hop%/*}/")
                 fi
                 [[ $path == "$compiler" && -L $hop ]] || break
                 line=$(readlink "$hop")
@@ -535,13 +549,54 @@ course_record_fresh() {
                 hop=$line
             done
         done
-        local new="$dir/.fresh/$target.new-$$"
+        local new="$dir/.fresh/$target.new-$$" text quoted check
         course_scratch+=("$new")
-        printf '%s\n' "${lines[@]}" >"$new"
+        course_sh_quote quoted "$course_root/"
+        text="[ \"\$course_fresh_format\" = '$course_fresh_format' ] && test"
+        text+=" \"\$course_fresh_root/\" -ef $quoted"
+        for ((check = 0; check < ${#checks[@]}; check += 2)); do
+            course_sh_quote quoted "${checks[check + 1]}"
+            case ${checks[check]} in
+                -e) text+=" -a -e $quoted" ;;
+                built) text+=" -a \"\$course_fresh_built\" -nt $quoted" ;;
+                newer) text+=" -a \"\$course_fresh_record\" -nt $quoted" ;;
+            esac
+        done
+        printf '%s\n' "$text" >"$new"
         touch -r "$started" "$new"
-        mv -f "$new" "$dir/.fresh/$target"
+        mv -f "$new" "$dir/.fresh/$target.sh"
         touch "$dir/.fresh/$target.built"
         unset listed
+    done
+}
+
+# course_sh_quote VAR TEXT: sets VAR to TEXT quoted for the shell, in single
+# quotes.
+course_sh_quote() {
+    printf -v "$1" "'%s'" "${2//\'/\'\\\'\'}"
+}
+
+# course_fresh_changed ROOT TARGET: sets course_fresh_changed to the first
+# file of TARGET's record (scripts/fresh.sh) that is no older than the
+# record, or to nothing: the file a rebuild is said to be for.
+course_fresh_changed() {
+    # shellcheck disable=SC2034 # the record's words name these variables
+    local course_fresh_root=$1 course_fresh_record=$1/build/run/.fresh/$2.sh
+    # shellcheck disable=SC2034
+    local course_fresh_built=$1/build/run/.fresh/$2.built
+    local text i
+    local -a words=()
+    course_fresh_changed=
+    [[ -r $course_fresh_record ]] && text=$(<"$course_fresh_record") 2>/dev/null || return 0
+    [[ $text == "[ \"\$course_fresh_format\" = '$course_fresh_format' ] && test "* ]] || return 0
+    # The record's own words, as the shell that sources it reads them.
+    eval "words=(${text#*&& test })" 2>/dev/null || return 0
+    for ((i = 0; i + 2 < ${#words[@]}; i++)); do
+        if [[ ${words[i]} == "$course_fresh_record" && ${words[i + 1]} == -nt &&
+            ! $course_fresh_record -nt ${words[i + 2]} ]]; then
+            course_fresh_changed=${words[i + 2]}
+            return 0
+        fi
     done
 }
 

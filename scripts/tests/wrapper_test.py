@@ -20,6 +20,7 @@ Whatever the case started is killed when it ends, pass or fail.
 
 import os
 import pty
+import re
 import shutil
 import signal
 import subprocess
@@ -43,7 +44,10 @@ class Copy:
 
     def __init__(self, folder):
         os.chmod(folder, 0o755)
-        self.root = fresh_copy(SOURCE, folder)
+        # The tree under a name that only quoting keeps whole.
+        spaced = os.path.join(folder, "a user folder")
+        os.mkdir(spaced)
+        self.root = fresh_copy(SOURCE, spaced)
         self.scratch = os.path.join(folder, "tmp")
         os.mkdir(self.scratch)
         os.chmod(self.scratch, 0o1777)
@@ -280,10 +284,12 @@ def case_builds():
 
         # A header of the knapsack tool edited, its rebuild interrupted:
         # the tool is still to be built.
-        record = os.path.join(copy.root, "build", "run", ".fresh", "compare_knapsack")
+        record = os.path.join(copy.root, "build", "run", ".fresh", "compare_knapsack.sh")
         with open(record, encoding="utf-8") as f:
-            headers = [line.strip() for line in f if line.strip().endswith(".h")
-                       and line.startswith(os.path.join(copy.root, "problems") + os.sep)]
+            paths = [path.replace("'\\''", "'")
+                     for path in re.findall(r"'((?:[^']|'\\'')*)'", f.read())]
+        headers = [path for path in paths if path.endswith(".h")
+                   and path.startswith(os.path.join(copy.root, "problems") + os.sep)]
         expect(headers, "the record of compare_knapsack lists no header of problems/")
         with open(headers[0], "a", encoding="utf-8") as f:
             f.write("// edited\n")
