@@ -3,6 +3,7 @@
 # scratch folder), BUILD_DIR (the build tree) and CTEST:
 #
 # - `check --help` exits 0 and names every test preset of CMakePresets.json;
+#   `run --help` and `compare --help` give their header comments, whole;
 #   an unknown preset, and -L or -R without its value, are refused in one
 #   line that names it, exit status 2;
 # - an unknown program of `run` and an unknown preset get the names they
@@ -60,6 +61,19 @@ foreach(index RANGE ${last})
     expect_match("check --help names the preset ${name}" "${usage}" "\n +${name} ")
   endif()
 endforeach()
+
+# The usage of run and compare is the header comment of each, all of it and
+# nothing after it.
+foreach(script run compare)
+  execute_process(COMMAND "${BASH}" "${SOURCE_DIR}/${script}" --help
+                  OUTPUT_VARIABLE usage ERROR_VARIABLE usage RESULT_VARIABLE status)
+  expect_status("${script} --help" "${status}" 0)
+  set(usage_${script} "${usage}")
+endforeach()
+expect_match("run --help" "${usage_run}"
+             "^Builds and runs the course's programs\\.\n.*output that cannot be written\\)\\.\n$")
+expect_match("compare --help" "${usage_compare}"
+             "^Runs every method of one problem on your own instance, side by side\\.\n.*\ncannot be written\\)\\.\n$")
 
 # An unknown preset: one line, status 2, before any build.
 execute_process(COMMAND "${BASH}" "${SOURCE_DIR}/check" nosuch

@@ -10,7 +10,9 @@ source "${BASH_SOURCE[0]%/*}/common.sh"
 root=$course_root
 
 usage() {
-    sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$root/compare"
+    # The header comment of the command itself: its lines after the first,
+    # up to the first that is no comment.
+    sed -n '1d; /^#/!q; s/^# \{0,1\}//p' "$root/compare"
 }
 
 # One line per problem, "problem<TAB>programs<TAB>description", in the order

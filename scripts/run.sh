@@ -12,7 +12,9 @@ build_dir="$root/build/run"
 chapters=(ch2 ch3 ch4 ch5 ch6 final)
 
 usage() {
-    sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$root/run"
+    # The header comment of the command itself: its lines after the first,
+    # up to the first that is no comment.
+    sed -n '1d; /^#/!q; s/^# \{0,1\}//p' "$root/run"
 }
 
 # One line per program, "chapter<TAB>name<TAB>description", in course order:
