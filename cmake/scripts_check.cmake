@@ -6,8 +6,8 @@
 #   `run --help` and `compare --help` give their header comments, whole;
 #   an unknown preset, and -L or -R without its value, are refused in one
 #   line that names it, exit status 2;
-# - an unknown program of `run` and an unknown preset get the names they
-#   may have meant, and the suggestions of scripts/common.sh on a table of
+# - an unknown program of `run` (an empty name too) and an unknown preset
+#   get the names they may have meant, and the suggestions of scripts/common.sh on a table of
 #   near misses, prefixes and parts;
 # - the package check of scripts/common.sh, with dpkg-query, apt-get, id
 #   and sudo replaced through PATH by stand-ins: a missing package (one dpkg
@@ -94,6 +94,12 @@ endfunction()
 expect_refusal("^run: unknown program 'huffman'; did you mean huffman_text_codec, huffman_preorder or huffman_weight_bits\\? \\(\\./run --list shows them all\\)\n$"
                run huffman)
 expect_refusal("^run: unknown program 'nosuch' \\(\\./run --list shows them all\\)\n$" run nosuch)
+# An empty name (a list cannot hold one, so not through expect_refusal).
+execute_process(COMMAND "${BASH}" "${SOURCE_DIR}/run" cross_stars ""
+                OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+expect_status("run cross_stars ''" "${status}" 2)
+expect_match("run cross_stars ''" "${output}"
+             "^run: unknown program '' \\(\\./run --list shows them all\\)\n$")
 expect_refusal("^run: --list takes nothing after it, not 'extra'\n$" run --list extra)
 expect_refusal("^check: unknown preset 'clagn'; did you mean clang\\? \\(presets: [^\n]*\\)\n$"
                check clagn)

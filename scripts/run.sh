@@ -68,7 +68,8 @@ done < <(catalog)
 
 if [[ $# -gt 0 ]]; then
     for name in "$@"; do
-        if [[ -z "${chapter_of[$name]:-}" ]]; then
+        # An empty name is no key of the table: it is unknown too.
+        if [[ -z $name || -z "${chapter_of[$name]:-}" ]]; then
             suggestion=$(course_suggest "$name" "${order[@]}")
             echo "run: unknown program '$name'${suggestion:+; did you mean $suggestion?}" \
                 "(./run --list shows them all)" >&2
