@@ -7,8 +7,8 @@
 #   an unknown preset, and -L or -R without its value, are refused in one
 #   line that names it, exit status 2;
 # - an unknown program of `run` (an empty name too) and an unknown preset
-#   get the names they may have meant, and the suggestions of scripts/common.sh on a table of
-#   near misses, prefixes and parts;
+#   get the names they may have meant, and the suggestions of
+#   scripts/common.sh on a table of near misses, prefixes and parts;
 # - the package check of scripts/common.sh, with dpkg-query, apt-get, id
 #   and sudo replaced through PATH by stand-ins: a missing package (one dpkg
 #   has never heard of, or knows as not installed) gives one line naming it

@@ -139,10 +139,6 @@ bool toExpected(Reader& reader, const What& what) {
 
 }  // namespace
 
-std::string nextToken(Reader& reader) {
-    return std::string(tokenAt(reader));
-}
-
 std::string_view upcoming(Reader& reader) {
     if (!reader.error.empty() || !atToken(reader)) {
         return {};
@@ -216,7 +212,8 @@ bool expectEnd(Reader& reader, const What& after) {
         return false;
     }
     if (atToken(reader)) {
-        return fail(reader, "unexpected " + shown(nextToken(reader)) + " after " + after.text());
+        return fail(reader,
+                    "unexpected " + shown(std::string(tokenAt(reader))) + " after " + after.text());
     }
     return true;
 }

@@ -72,9 +72,6 @@ bool atEnd(Reader& reader);
 // printable ASCII as \xNN, in quotes.
 std::string shown(const std::string& token);
 
-// The token at the reader's place, read.
-std::string nextToken(Reader& reader);
-
 // The next token, not read: empty at the end or after a problem. The white
 // space and comments before it are read.
 std::string_view upcoming(Reader& reader);
